@@ -1,0 +1,69 @@
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+std::vector<std::int32_t> Sequence(platform::ClockSeededRandom& random, int count) {
+    std::vector<std::int32_t> values;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(random.Random(80));
+    }
+    return values;
+}
+
+TEST(ClockSeededRandom, SameSeedGivesSameSequenceAndOtherSeedsDiffer) {
+    platform::ClockSeededRandom a;
+    platform::ClockSeededRandom b;
+    a.Seed(12345);
+    b.Seed(12345);
+    const auto first = Sequence(a, 200);
+    EXPECT_EQ(first, Sequence(b, 200));
+    b.Seed(12346);
+    EXPECT_NE(first, Sequence(b, 200));
+}
+
+TEST(ClockSeededRandom, RandomizeSeedsFromTheClock) {
+    std::uint32_t now = 5000;
+    platform::ClockSeededRandom clocked([&now] { return now; });
+    platform::ClockSeededRandom seeded;
+    seeded.Seed(5000);
+    clocked.Randomize();
+    EXPECT_EQ(Sequence(clocked, 50), Sequence(seeded, 50));
+
+    // Two seedings at one clock reading restart the same sequence.
+    clocked.Randomize();
+    const auto again = Sequence(clocked, 50);
+    clocked.Randomize();
+    EXPECT_EQ(again, Sequence(clocked, 50));
+}
+
+TEST(ClockSeededRandom, StaysInRangeAndCoversIt) {
+    platform::ClockSeededRandom random;
+    random.Seed(7);
+    for (std::int32_t n : {1, 2, 3, 80, 1000, INT32_MAX}) {
+        for (int i = 0; i < 2000; ++i) {
+            const std::int32_t value = random.Random(n);
+            ASSERT_GE(value, 0);
+            ASSERT_LT(value, n);
+        }
+    }
+    std::array<int, 80> seen{};
+    for (int i = 0; i < 8000; ++i) {
+        ++seen[static_cast<std::size_t>(random.Random(80))];
+    }
+    for (int count : seen) {
+        EXPECT_GT(count, 0);
+    }
+    EXPECT_THROW(random.Random(0), std::invalid_argument);
+}
+
+TEST(UtcMillisecondsOfDay, LiesWithinOneDay) {
+    EXPECT_LT(platform::UtcMillisecondsOfDay(), 24u * 60 * 60 * 1000);
+}
+
+}  // namespace
