@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+
+namespace assets {
+
+// The small badge over the decoration's corner that asks the player to play, 30 x 42.
+QImage DrawSticker();
+
+}  // namespace assets
