@@ -1,0 +1,81 @@
+#include "help_window/tform2.h"
+
+#include <QIcon>
+
+#include "help_window/help_texts.h"
+#include "platform/colors.h"
+#include "platform/colour_label.h"
+#include "platform/jpeg_picture_box.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// The window's designed outer size less the frame the main window is designed with.
+constexpr QSize kClientSize{636, 601};
+
+platform::ColourLabel* AddText(QWidget* parent, const char* name, QRect place,
+                               const QString& text) {
+    auto* label = new platform::ColourLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setBackground(platform::colors::clFuchsia);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(text);
+    return label;
+}
+
+platform::ColourLabel* AddRule(QWidget* parent, const char* name, QRect place,
+                               const QString& text) {
+    auto* label = AddText(parent, name, place, text);
+    QFont font = label->font();
+    font.setPixelSize(16);
+    label->setFont(font);
+    label->setTextColour(platform::colors::clWhite);
+    return label;
+}
+
+platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect place,
+                                     const QString& resource) {
+    auto* picture =
+        new platform::JpegPictureBox(parent, platform::JpegPictureBox::Placement::TopLeft);
+    picture->setObjectName(name);
+    picture->setGeometry(place);
+    picture->loadResource(resource);
+    return picture;
+}
+
+}  // namespace
+
+TForm2::TForm2() {
+    Form2 = this;
+    setWindowTitle("Помощь");
+    setWindowIcon(QIcon(":/pictures/help_icon.png"));
+    // Only the main window's closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, platform::colors::clFuchsia);
+    setPalette(palette);
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    setFont(font);
+    move(356, 105);
+    resize(kClientSize);
+
+    Image1 = AddPicture(this, "Image1", {0, 0, 145, 473}, ":/pictures/prizes_small.jpg");
+    Image2 = AddPicture(this, "Image2", {152, 0, 129, 385}, ":/pictures/prizes_large.jpg");
+    Label1 = AddRule(this, "Label1", {304, 8, 289, 161}, help_texts::Introduction());
+    Label2 = AddRule(this, "Label2", {296, 176, 289, 177}, help_texts::kChoosing);
+    Label3 = AddRule(this, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);
+    Label4 = AddText(this, "Label4", {8, 480, 242, 113}, help_texts::kCredits);
+    Label5 = AddText(this, "Label5", {160, 392, 129, 57}, help_texts::kDraw);
+}
+
+TForm2::~TForm2() {
+    if (Form2 == this) {
+        Form2 = nullptr;
+    }
+}

@@ -1,0 +1,54 @@
+#include "main_window/cell_state.h"
+
+#include <array>
+
+#include "platform/colors.h"
+#include "platform/str_to_int.h"
+
+namespace {
+constexpr std::array kAllStates = {CellState::Free, CellState::Chosen, CellState::Guessed,
+                                   CellState::Missed};
+}  // namespace
+
+QColor ColourOf(CellState state) {
+    using namespace platform::colors;
+    switch (state) {
+        case CellState::Free:
+            return clInactiveCaptionText;
+        case CellState::Chosen:
+            return clLime;
+        case CellState::Guessed:
+            return clBlue;
+        case CellState::Missed:
+            return clYellow;
+    }
+    return {};
+}
+
+std::optional<CellState> StateOf(const platform::ColourLabel& cell) {
+    for (CellState state : kAllStates) {
+        if (cell.background() == ColourOf(state)) {
+            return state;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsInState(const platform::ColourLabel& cell, CellState state) {
+    return cell.background() == ColourOf(state);
+}
+
+void SetState(platform::ColourLabel& cell, CellState state) {
+    cell.setBackground(ColourOf(state));
+}
+
+QString CellCaption(int number) {
+    return QStringLiteral("[ %1 ]").arg(number);
+}
+
+std::int32_t CellNumber(const platform::ColourLabel& cell) {
+    // Between the opening "[ " and the closing " ]" stand one digit or two.
+    const QString caption = cell.text().trimmed();
+    const auto digits = caption.size() - 4;
+    return platform::StrToInt(caption.mid(2, digits).toStdString());
+}

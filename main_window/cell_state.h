@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/colour_label.h"
+
+// A board cell's state is its background colour, and nothing else records it.
+enum class CellState { Free, Chosen, Guessed, Missed };
+
+QColor ColourOf(CellState state);
+
+// The state a cell's colour shows; nullopt for a colour that is none of the four.
+std::optional<CellState> StateOf(const platform::ColourLabel& cell);
+bool IsInState(const platform::ColourLabel& cell, CellState state);
+void SetState(platform::ColourLabel& cell, CellState state);
+
+// The caption every cell shows: "[ 7 ]".
+QString CellCaption(int number);
+
+// The number a cell shows, read back from its caption.
+std::int32_t CellNumber(const platform::ColourLabel& cell);

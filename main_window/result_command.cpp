@@ -1,0 +1,57 @@
+// The result button: draws twenty numbers onto the board, counts the hits and settles the ticket.
+#include <QPushButton>
+
+#include "game/draw_distinct.h"
+#include "game/settle_ticket.h"
+#include "game/wrapping_arithmetic.h"
+#include "main_window/cell_state.h"
+#include "main_window/tform1.h"
+#include "main_window/window_ticket_desk.h"
+#include "platform/colour_label.h"
+#include "platform/selector.h"
+
+void TForm1::Button2Click() {
+    if (state_.PicksLeft > 0) {
+        return;
+    }
+    state_.Hits = 0;
+    // The draw counter's arithmetic is the game's own: a count of N above 1 gives N - 1 draws.
+    if (state_.DrawsLeft > 1) {
+        state_.DrawsLeft -= 1;
+        for (platform::Selector* selector : {ComboBox1, ComboBox2, ComboBox3}) {
+            selector->setEnabled(false);
+        }
+    }
+    if (state_.DrawsLeft == 0) {
+        return;
+    }
+    if (state_.DrawsLeft == 1) {
+        state_.DrawsLeft = 0;
+    }
+    random_.Randomize();
+    for (int k = 1; k <= game::kDrawSize; ++k) {
+        std::array<bool, game::kHighestNumber> guessedNow{};
+        game::DrawDistinct(state_, k, random_);
+        ColourDrawnNumber(k, guessedNow);
+    }
+    game::SettleTicket(state_, *desk_);
+    Label5->setText(QString::number(state_.Money));
+}
+
+// The cell of the drawn number turns Guessed when the player chose it, Missed otherwise; the
+// board's colours are the only record of the choice.
+void TForm1::ColourDrawnNumber(int k, std::array<bool, game::kHighestNumber>& guessedNow) {
+    const int drawn = state_.Drawn[static_cast<std::size_t>(k - 1)];
+    for (int n = 1; n <= game::kHighestNumber; ++n) {
+        platform::ColourLabel& cell = *Cell(n);
+        bool& guessed = guessedNow[static_cast<std::size_t>(n - 1)];
+        if (IsInState(cell, CellState::Chosen) && CellNumber(cell) == drawn) {
+            SetState(cell, CellState::Guessed);
+            guessed = true;
+            state_.Hits = game::WrapAdd(state_.Hits, 1);
+        }
+        if (drawn == n && !guessed) {
+            SetState(cell, CellState::Missed);
+        }
+    }
+}

@@ -1,0 +1,128 @@
+// The main window's life and its handlers around a ticket: creation, size, the board's clicks,
+// the selectors, help and play again.
+#include "main_window/tform1.h"
+
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <utility>
+
+#include "help_window/tform2.h"
+#include "main_window/cell_state.h"
+#include "main_window/window_ticket_desk.h"
+#include "platform/colour_label.h"
+#include "platform/jpeg_picture_box.h"
+#include "platform/selector.h"
+#include "platform/str_to_int.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr QSize kClientSize{500, 375};
+
+std::int32_t IntegerOf(const platform::Selector& selector) {
+    return platform::StrToInt(selector.text().toStdString());
+}
+}  // namespace
+
+TForm1::TForm1(platform::RandomSource& random, Terminator terminate)
+    : state_(game::TheGame()), random_(random), terminate_(std::move(terminate)) {
+    Form1 = this;
+    CreateControls();
+    desk_ = std::make_unique<WindowTicketDesk>(*ComboBox2, *Label3, *Label9, terminate_);
+    ConnectHandlers();
+    platform::RunGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+    // The controls go first, while the handlers they might still signal are whole.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+platform::ColourLabel* TForm1::Cell(int number) const {
+    return cells_.at(static_cast<std::size_t>(number - 1));
+}
+
+void TForm1::ConnectHandlers() {
+    using platform::Guarded;
+    for (platform::ColourLabel* cell : cells_) {
+        connect(cell, &platform::ColourLabel::clicked, this,
+                Guarded([this, cell] { CellClick(*cell); }));
+    }
+    connect(ComboBox1, &platform::Selector::changed, this, Guarded([this] { ComboBox1Change(); }));
+    connect(ComboBox3, &platform::Selector::changed, this, Guarded([this] { ComboBox3Change(); }));
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
+    connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
+}
+
+void TForm1::FormCreate() {
+    state_.DayNo = 0;
+    state_.Money = 100;
+    ComboBox3->hide();
+    for (int n = 1; n <= 10; ++n) {
+        if (n > 1) {
+            ComboBox1->addItem(QString::number(n));
+        }
+        ComboBox2->addItem(QString::number(n));
+    }
+    ComboBox3->addItems({"1", "2", "3", "4", "5", "6", "7", "14", "28"});
+    state_.GameSize = IntegerOf(*ComboBox1);
+    state_.PicksLeft = state_.GameSize;
+    state_.DrawsLeft = IntegerOf(*ComboBox3);
+    resize(Image2->width() + Image4->width() + 3, height());
+    FormResize();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormResize() {
+    // The board is drawn for one size only: every change of size springs back.
+    if (size() == kClientSize) {
+        return;
+    }
+    resize(width(), kClientSize.height());
+    resize(kClientSize);
+}
+
+void TForm1::CellClick(platform::ColourLabel& cell) {
+    if (state_.PicksLeft >= 1) {
+        SetState(cell, CellState::Chosen);
+        state_.PicksLeft -= 1;
+    }
+}
+
+void TForm1::ComboBox1Change() {
+    const std::int32_t size = IntegerOf(*ComboBox1);
+    state_.GameSize = size;
+    state_.PicksLeft = size;
+    ResetBoard();
+    state_.DrawsLeft = IntegerOf(*ComboBox3);
+}
+
+void TForm1::Button3Click() {
+    ComboBox1Change();
+}
+
+void TForm1::ComboBox3Change() {
+    state_.DrawsLeft = IntegerOf(*ComboBox3);
+}
+
+void TForm1::Button1Click() {
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+void TForm1::ResetBoard() {
+    for (platform::ColourLabel* cell : cells_) {
+        SetState(*cell, CellState::Free);
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "game/game_state.h"
+#include "platform/application.h"
+#include "platform/random.h"
+
+namespace platform {
+class ColourLabel;
+class DigitalClock;
+class GifAnimator;
+class JpegPictureBox;
+class Selector;
+}  // namespace platform
+class QPushButton;
+class WindowTicketDesk;
+
+// The main window: the board of 80 numbers, the selectors, the buttons and the read-outs.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    using Terminator = std::function<void()>;
+
+    // The game draws from random; terminate ends the process on bankruptcy.
+    explicit TForm1(platform::RandomSource& random,
+                    Terminator terminate = platform::TerminateProcess);
+    ~TForm1() override;
+
+    platform::ColourLabel* Cell(int number) const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void CreateControls();
+    void CreatePictures();
+    void CreateBoard();
+    void CreateLabels();
+    void CreateSelectors();
+    void CreateButtons();
+    void ConnectHandlers();
+
+    void FormCreate();
+    void FormResize();
+    void CellClick(platform::ColourLabel& cell);
+    void ComboBox1Change();
+    void ComboBox3Change();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void ResetBoard();
+    void ColourDrawnNumber(int k, std::array<bool, game::kHighestNumber>& guessedNow);
+
+    game::GameState& state_;
+    platform::RandomSource& random_;
+    Terminator terminate_;
+    std::unique_ptr<WindowTicketDesk> desk_;
+
+    platform::JpegPictureBox* Image1 = nullptr;
+    platform::JpegPictureBox* Image2 = nullptr;
+    platform::JpegPictureBox* Image3 = nullptr;
+    platform::JpegPictureBox* Image4 = nullptr;
+    std::array<platform::ColourLabel*, game::kHighestNumber> cells_{};
+    platform::ColourLabel* Label1 = nullptr;
+    platform::ColourLabel* Label2 = nullptr;
+    platform::ColourLabel* Label3 = nullptr;
+    platform::ColourLabel* Label4 = nullptr;
+    platform::ColourLabel* Label5 = nullptr;
+    platform::ColourLabel* Label6 = nullptr;
+    platform::ColourLabel* Label7 = nullptr;
+    platform::ColourLabel* Label8 = nullptr;
+    platform::ColourLabel* Label9 = nullptr;
+    platform::GifAnimator* RxGIFAnimator1 = nullptr;
+    platform::Selector* ComboBox1 = nullptr;
+    platform::Selector* ComboBox2 = nullptr;
+    platform::Selector* ComboBox3 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    platform::DigitalClock* RxClock1 = nullptr;
+};
+
+// The main window of this process, set as soon as its construction begins.
+extern TForm1* Form1;

@@ -1,0 +1,189 @@
+// The main window's controls: their places, looks and texts. Siblings paint in the order they
+// are created, so pictures come first, then the cells, the labels and the animation, and the
+// selectors, buttons and clock above them all.
+#include <QPushButton>
+
+#include "main_window/cell_state.h"
+#include "main_window/tform1.h"
+#include "platform/colors.h"
+#include "platform/colour_label.h"
+#include "platform/digital_clock.h"
+#include "platform/gif_animator.h"
+#include "platform/jpeg_picture_box.h"
+#include "platform/selector.h"
+
+using namespace platform::colors;
+
+namespace {
+
+constexpr int kCellColumns = 10;
+
+QFont WindowFont(int pixelSize) {
+    QFont font("MS Sans Serif");
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
+platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect place,
+                                     platform::JpegPictureBox::Placement placement,
+                                     const QString& resource) {
+    auto* picture = new platform::JpegPictureBox(parent, placement);
+    picture->setObjectName(name);
+    picture->setGeometry(place);
+    picture->loadResource(resource);
+    return picture;
+}
+
+platform::ColourLabel* AddLabel(QWidget* parent, const char* name, QRect place,
+                                const QColor& background, const QString& text) {
+    auto* label = new platform::ColourLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setBackground(background);
+    label->setText(text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+platform::ColourLabel* AddLegend(QWidget* parent, const char* name, QRect place,
+                                 const QColor& background, const QString& text) {
+    auto* label = AddLabel(parent, name, place, background, text);
+    label->setTextColour(clRed);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+platform::Selector* AddSelector(QWidget* parent, const char* name, QRect place,
+                                const QString& text) {
+    auto* selector = new platform::Selector(parent);
+    selector->setObjectName(name);
+    selector->setGeometry(place);
+    selector->setText(text);
+    return selector;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, QRect place, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Where cell n lies: 8 rows of 10, and some cells 2 pixels to the right of the grid.
+QRect CellPlace(int number) {
+    const int row = (number - 1) / kCellColumns;
+    const int column = (number - 1) % kCellColumns;
+    const bool shifted = (number >= 32 && number <= 37) || (number >= 41 && number <= 49) ||
+                         (number >= 61 && number <= 68) || (number >= 71 && number <= 78);
+    return {144 + 32 * column + (shifted ? 2 : 0), 88 + 24 * row, 33, 17};
+}
+
+}  // namespace
+
+void TForm1::CreateControls() {
+    setWindowTitle("Вирола");
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, clYellow);
+    setPalette(palette);
+    setFont(WindowFont(11));
+    move(237, 197);
+
+    CreatePictures();
+    CreateBoard();
+    CreateLabels();
+    RxGIFAnimator1 = new platform::GifAnimator(this);
+    RxGIFAnimator1->setObjectName("RxGIFAnimator1");
+    RxGIFAnimator1->setGeometry(88, 168, 50, 59);
+    RxGIFAnimator1->loadResource(":/pictures/mascot.gif");
+    CreateSelectors();
+    CreateButtons();
+
+    RxClock1 = new platform::DigitalClock(this);
+    RxClock1->setObjectName("RxClock1");
+    RxClock1->setGeometry(0, 0, 81, 17);
+    RxClock1->setBackground(FromBgr(16776176));
+    RxClock1->setTextColour(clGreen);
+}
+
+void TForm1::CreatePictures() {
+    using Placement = platform::JpegPictureBox::Placement;
+    Image1 =
+        AddPicture(this, "Image1", {0, 0, 497, 73}, Placement::TopLeft, ":/pictures/banner.jpg");
+    Image2 = AddPicture(this, "Image2", {0, 72, 145, 161}, Placement::Centred,
+                        ":/pictures/decoration.jpg");
+    Image3 =
+        AddPicture(this, "Image3", {0, 72, 33, 41}, Placement::Centred, ":/pictures/sticker.jpg");
+    Image4 = AddPicture(this, "Image4", {136, 72, 358, 224}, Placement::SizedToPicture,
+                        ":/pictures/board.jpg");
+}
+
+void TForm1::CreateBoard() {
+    QFont font = WindowFont(11);
+    font.setBold(true);
+    for (int number = 1; number <= game::kHighestNumber; ++number) {
+        auto* cell = new platform::ColourLabel(this);
+        cell->setObjectName(QStringLiteral("L%1").arg(number));
+        cell->setGeometry(CellPlace(number));
+        cell->setText(CellCaption(number));
+        cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        cell->setFont(font);
+        cell->setTextColour(clRed);
+        cell->setCursor(Qt::UpArrowCursor);
+        SetState(*cell, CellState::Free);
+        cells_[static_cast<std::size_t>(number - 1)] = cell;
+    }
+}
+
+void TForm1::CreateLabels() {
+    Label1 = AddLabel(this, "Label1", {0, 232, 137, 57}, clSkyBlue,
+                      "1-Выберите вариант игры 2,3,4,5,6,7,8,9,10-чисел зачеркиваем.");
+    Label2 = AddLabel(this, "Label2", {56, 312, 209, 17}, clSkyBlue,
+                      "2-Сделайте ставку 1,2,3,4,5,6,7,8,9,10");
+    Label3 = AddLabel(this, "Label3", {56, 336, 209, 17}, clSkyBlue, "выгрыш=");
+    for (platform::ColourLabel* label : {Label1, Label2, Label3}) {
+        label->setWordWrap(true);
+    }
+    Label4 = AddLabel(this, "Label4", {0, 112, 65, 13}, clBtnHighlight, "Ваши деньги");
+    Label5 = AddLabel(this, "Label5", {3, 128, 70, 25}, clCream, QString());
+    Label5->setFont(WindowFont(13));
+    Label5->setToolTip("что неверите");
+    Label6 = AddLegend(this, "Label6", {272, 336, 65, 17}, clBlue, "угадано");
+    Label7 = AddLegend(this, "Label7", {336, 335, 57, 18}, clYellow, "неугадал");
+    Label8 = AddLegend(this, "Label8", {392, 334, 57, 18}, clLime, "выбор");
+    Label9 = AddLabel(this, "Label9", {0, 160, 57, 13}, clBtnHighlight, "день-");
+}
+
+void TForm1::CreateSelectors() {
+    ComboBox1 = AddSelector(this, "ComboBox1", {0, 288, 57, 21}, "2");
+    ComboBox2 = AddSelector(this, "ComboBox2", {0, 312, 57, 21}, "1");
+    ComboBox3 = AddSelector(this, "ComboBox3", {0, 336, 57, 21}, "1");
+    QFont fixedPitch("Courier New");
+    fixedPitch.setPixelSize(13);
+    fixedPitch.setFixedPitch(true);
+    ComboBox1->setFont(fixedPitch);
+    SetPaletteColour(*ComboBox1, QPalette::Base, clGradientInactiveCaption);
+    SetPaletteColour(*ComboBox2, QPalette::Base, clGradientActiveCaption);
+}
+
+void TForm1::CreateButtons() {
+    Button1 = AddButton(this, "Button1", {408, 304, 57, 25}, "Помощь");
+    Button2 = AddButton(this, "Button2", {264, 304, 137, 25}, "Результат игры +1 день");
+    Button2->setToolTip("проверить лоторею");
+    Button3 = AddButton(this, "Button3", {336, 280, 81, 25}, "играть еще");
+    Button4 = AddButton(this, "Button4", {248, 280, 81, 25}, "Авто");
+    SetPaletteColour(*Button4, QPalette::ButtonText, clRed);
+    setTabOrder(ComboBox1, ComboBox2);
+    setTabOrder(ComboBox2, ComboBox3);
+    setTabOrder(ComboBox3, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Button4);
+}

@@ -1,0 +1,39 @@
+#include "main_window/window_ticket_desk.h"
+
+#include <utility>
+
+#include "platform/colour_label.h"
+#include "platform/message_box.h"
+#include "platform/selector.h"
+
+WindowTicketDesk::WindowTicketDesk(const platform::Selector& stake, platform::ColourLabel& prize,
+                                   platform::ColourLabel& day, std::function<void()> terminate)
+    : stake_(stake), prize_(prize), day_(day), terminate_(std::move(terminate)) {}
+
+std::string WindowTicketDesk::StakeText() const {
+    return stake_.text().toStdString();
+}
+
+void WindowTicketDesk::SetPrizeText(const std::string& text) {
+    prize_.setText(QString::fromStdString(text));
+}
+
+void WindowTicketDesk::SetDayText(const std::string& text) {
+    day_.setText(QString::fromStdString(text));
+}
+
+void WindowTicketDesk::Pause(int milliseconds) {
+    platform::Pause(milliseconds);
+}
+
+void WindowTicketDesk::Alert(unsigned sound) {
+    platform::Alert(sound);
+}
+
+void WindowTicketDesk::ShowMessage(const std::string& text) {
+    platform::ShowMessage(QString::fromStdString(text));
+}
+
+void WindowTicketDesk::Terminate() {
+    terminate_();
+}

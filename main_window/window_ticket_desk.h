@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "game/ticket_desk.h"
+
+namespace platform {
+class ColourLabel;
+class Selector;
+}  // namespace platform
+
+// The settlement's view of the main window: the stake selector, the prize and day read-outs, and
+// the platform's pause, alert sound, message box and exit.
+class WindowTicketDesk final : public game::TicketDesk {
+  public:
+    WindowTicketDesk(const platform::Selector& stake, platform::ColourLabel& prize,
+                     platform::ColourLabel& day, std::function<void()> terminate);
+
+    std::string StakeText() const override;
+    void SetPrizeText(const std::string& text) override;
+    void SetDayText(const std::string& text) override;
+    void Pause(int milliseconds) override;
+    void Alert(unsigned sound) override;
+    void ShowMessage(const std::string& text) override;
+    void Terminate() override;
+
+  private:
+    const platform::Selector& stake_;
+    platform::ColourLabel& prize_;
+    platform::ColourLabel& day_;
+    std::function<void()> terminate_;
+};

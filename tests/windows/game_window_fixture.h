@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/game_state.h"
+#include "help_window/tform2.h"
+#include "main_window/cell_state.h"
+#include "main_window/tform1.h"
+#include "platform/colour_label.h"
+#include "platform/selector.h"
+#include "tests/support/scripted_random.h"
+#include "tests/windows/message_box_watcher.h"
+
+// A fresh game as start-up makes it: the main window, then the hidden help window, with the
+// generator scripted and every message box closed by a watcher.
+class GameWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game::TheGame() = game::GameState{};
+        form1 = std::make_unique<TForm1>(random);
+        form2 = std::make_unique<TForm2>();
+        form1->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+    }
+    void TearDown() override {
+        form2.reset();
+        form1.reset();
+    }
+
+    game::GameState& state() { return game::TheGame(); }
+
+    template <typename Control>
+    Control* control(const char* name, QWidget* window = nullptr) {
+        auto* found = (window ? window : form1.get())->findChild<Control*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    platform::Selector* selector(const char* name) { return control<platform::Selector>(name); }
+    platform::ColourLabel* label(const char* name) { return control<platform::ColourLabel>(name); }
+    QString labelText(const char* name) { return label(name)->text(); }
+
+    // Focuses a selector as the Tab key does, which selects all of its text.
+    QLineEdit* focusSelector(const char* name) {
+        QLineEdit* edit = selector(name)->lineEdit();
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        return edit;
+    }
+    // Types into the selector's current text, one key event per character.
+    void type(const char* name, const QString& text) {
+        QLineEdit* edit = selector(name)->lineEdit();
+        for (QChar ch : text) {
+            // QTest maps keys through Latin-1 only; other characters go as bare key events.
+            if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F) {
+                QTest::keyClick(edit, static_cast<char>(ch.unicode()));
+            } else {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(edit, &press);
+                QApplication::sendEvent(edit, &release);
+            }
+        }
+    }
+    // Replaces a selector's text by typing, as a player who tabs into it and types.
+    void typeInto(const char* name, const QString& text) {
+        focusSelector(name);
+        type(name, text);
+    }
+
+    void clickCell(int number) { QTest::mouseClick(form1->Cell(number), Qt::LeftButton); }
+    void clickButton(const char* name) {
+        QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton);
+    }
+
+    // The board as 80 characters: '.' free, 'c' chosen, 'g' guessed, 'm' missed.
+    std::string board() {
+        std::string cells;
+        for (int number = 1; number <= game::kHighestNumber; ++number) {
+            const auto cellState = StateOf(*form1->Cell(number));
+            cells += !cellState                         ? '?'
+                     : *cellState == CellState::Free    ? '.'
+                     : *cellState == CellState::Chosen  ? 'c'
+                     : *cellState == CellState::Guessed ? 'g'
+                                                        : 'm';
+        }
+        return cells;
+    }
+
+    // A board with the given numbers in the given state and all others free.
+    static std::string boardWith(std::initializer_list<std::pair<char, std::vector<int>>> marks) {
+        std::string cells(game::kHighestNumber, '.');
+        for (const auto& [mark, numbers] : marks) {
+            for (int number : numbers) {
+                cells[static_cast<std::size_t>(number - 1)] = mark;
+            }
+        }
+        return cells;
+    }
+
+    // What the purse, prize and day read-outs show.
+    QString readOuts() {
+        return labelText("Label5") + " | " + labelText("Label3") + " | " + labelText("Label9");
+    }
+
+    testing_support::ScriptedRandom random;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    MessageBoxWatcher watcher{[this] { return readOuts(); }};
+};

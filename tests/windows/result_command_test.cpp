@@ -1,0 +1,181 @@
+#include <cstdio>
+
+#include "game/settle_ticket.h"
+#include "tests/windows/game_window_fixture.h"
+
+namespace {
+
+const QString kWin = QString::fromUtf8(game::kWinMessage);
+
+// Twenty distinct numbers: first, first + step, ... (wrapping round the board).
+std::vector<int> Draw(int first, int step = 1) {
+    std::vector<int> numbers;
+    for (int i = 0; i < 20; ++i) {
+        numbers.push_back((first - 1 + i * step) % 80 + 1);
+    }
+    return numbers;
+}
+
+using ResultCommand = GameWindowTest;
+
+TEST_F(ResultCommand, WholeTicketOfFiveColoursCountsAndSettles) {
+    typeInto("ComboBox1", "5");
+    for (int n : {1, 2, 3, 4, 5}) {
+        clickCell(n);
+    }
+    // Two repeats the draw must throw away: 3 and 10 come twice.
+    random.Append(
+        {1, 3, 5, 3, 10, 20, 30, 40, 50, 60, 70, 10, 80, 11, 21, 31, 41, 51, 61, 71, 12, 22});
+    clickButton("Button2");
+
+    EXPECT_EQ(
+        board(),
+        boardWith({{'g', {1, 3, 5}},
+                   {'c', {2, 4}},
+                   {'m', {10, 20, 30, 40, 50, 60, 70, 80, 11, 21, 31, 41, 51, 61, 71, 12, 22}}}));
+    EXPECT_EQ(state().Hits, 3);
+    EXPECT_EQ(random.Left(), 0u);
+    EXPECT_EQ(random.Seedings(), 1);
+    ASSERT_EQ(watcher.boxes().size(), 1u);
+    const MessageBoxWatcher::Box& win = watcher.boxes()[0];
+    EXPECT_EQ(win.caption, "ВИРОЛА");
+    EXPECT_EQ(win.text, kWin);
+    EXPECT_EQ(win.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(win.buttons.size(), 1);
+    EXPECT_EQ(win.readOuts, " | выгрыш= | день-1") << "purse not yet refreshed, no amount yet";
+    EXPECT_EQ(readOuts(), "101 | выгрыш=2 | день-1");
+    EXPECT_EQ(state().Money, 101);
+    EXPECT_EQ(state().DrawsLeft, 0);
+    EXPECT_TRUE(selector("ComboBox1")->isEnabled());
+    EXPECT_TRUE(selector("ComboBox2")->isEnabled());
+}
+
+TEST_F(ResultCommand, IncompleteOrPlayedTicketIsLeftAlone) {
+    clickCell(40);
+    clickButton("Button2");
+    EXPECT_EQ(board(), boardWith({{'c', {40}}}));
+    EXPECT_EQ(state().DayNo, 0);
+    EXPECT_EQ(random.Seedings(), 0);
+
+    clickCell(41);
+    random.Append(Draw(1));
+    clickButton("Button2");
+    const std::string played = board();
+    const QString shown = readOuts();
+    ASSERT_EQ(state().DayNo, 1);
+
+    random.Append(Draw(21));
+    clickButton("Button2");
+    EXPECT_EQ(board(), played);
+    EXPECT_EQ(readOuts(), shown);
+    EXPECT_EQ(state().DayNo, 1);
+    EXPECT_EQ(state().Hits, 0) << "the second press only clears the hits";
+    EXPECT_EQ(random.Seedings(), 1);
+    EXPECT_TRUE(watcher.boxes().empty());
+}
+
+TEST_F(ResultCommand, GameOfSizeZeroIsDrawnAtOnceWithoutHits) {
+    typeInto("ComboBox1", "0");
+    random.Append(Draw(5, 3));
+    clickButton("Button2");
+    std::vector<int> drawn = Draw(5, 3);
+    EXPECT_EQ(board(), boardWith({{'m', {drawn.begin(), drawn.end()}}}));
+    EXPECT_EQ(state().Hits, 0);
+    EXPECT_EQ(readOuts(), "99 | выгрыш= | день-1");
+}
+
+TEST_F(ResultCommand, CellChosenTwiceCountsOnce) {
+    clickCell(7);
+    clickCell(7);
+    random.Append(Draw(1));
+    clickButton("Button2");
+    EXPECT_EQ(state().Hits, 1);
+    std::vector<int> missed = Draw(1);
+    missed.erase(missed.begin() + 6);
+    EXPECT_EQ(board(), boardWith({{'g', {7}}, {'m', {missed.begin(), missed.end()}}}));
+}
+
+struct DrawCount {
+    const char* count;
+    int draws;
+};
+
+class HiddenDrawCount : public GameWindowTest, public testing::WithParamInterface<DrawCount> {};
+
+TEST_P(HiddenDrawCount, GivesOneDrawFewerOnTheSameBoard) {
+    const DrawCount c = GetParam();
+    selector("ComboBox3")->show();
+    typeInto("ComboBox3", c.count);
+    clickCell(15);
+    clickCell(80);
+    // Draw d covers 10 d + 1 ... 10 d + 20, overlapping the draw before.
+    for (int d = 0; d < c.draws; ++d) {
+        random.Append(Draw(10 * d + 1));
+    }
+    for (int press = 0; press < c.draws + 2; ++press) {
+        clickButton("Button2");
+    }
+    EXPECT_EQ(state().DayNo, c.draws);
+    EXPECT_EQ(random.Left(), 0u);
+    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
+        EXPECT_FALSE(selector(name)->isEnabled()) << name;
+    }
+    std::vector<int> missed;
+    for (int n = 1; n <= 10 * (c.draws - 1) + 20; ++n) {
+        missed.push_back(n);
+    }
+    if (c.draws == 1) {
+        missed.erase(missed.begin() + 14);
+        EXPECT_EQ(board(), boardWith({{'g', {15}}, {'c', {80}}, {'m', missed}}));
+    } else {
+        // A guessed cell drawn again no longer shows Chosen, so it turns Missed.
+        EXPECT_EQ(board(), boardWith({{'c', {80}}, {'m', missed}}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, HiddenDrawCount,
+                         testing::Values(DrawCount{"2", 1}, DrawCount{"3", 2}, DrawCount{"7", 6}),
+                         [](const testing::TestParamInfo<DrawCount>& info) {
+                             return std::string("count") + info.param.count;
+                         });
+
+TEST_F(ResultCommand, StakeThatIsNoNumberStopsTheSettlementAfterTheDraw) {
+    typeInto("ComboBox2", "abc");
+    clickCell(1);
+    clickCell(2);
+    random.Append(Draw(1));
+    clickButton("Button2");
+    ASSERT_EQ(watcher.texts(), QStringList{"'abc' is not a valid integer value."});
+    EXPECT_EQ(watcher.boxes()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(
+        board(),
+        boardWith({{'g', {1, 2}},
+                   {'m', {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}}}));
+    EXPECT_EQ(state().Hits, 2);
+    EXPECT_EQ(state().DrawsLeft, 0);
+    EXPECT_EQ(state().Money, 100);
+    EXPECT_EQ(state().DayNo, 0);
+    EXPECT_EQ(readOuts(), " | выгрыш= | день-");
+}
+
+TEST_F(ResultCommand, BankruptcyEndsTheProcessAfterItsMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            watcher.setOnBox([](const MessageBoxWatcher::Box& box) {
+                std::fprintf(stderr, "box [%s] %s | %s\n", box.caption.toUtf8().constData(),
+                             box.text.toUtf8().constData(), box.readOuts.toUtf8().constData());
+            });
+            clickButton("Button1");
+            QTRY_VERIFY(form2->isVisible());
+            typeInto("ComboBox2", "100");
+            clickCell(79);
+            clickCell(80);
+            random.Append(Draw(1));
+            clickButton("Button2");
+            std::abort();  // never reached: the process ends inside the result
+        },
+        testing::ExitedWithCode(0), "box \\[ВИРОЛА\\] вы банкрот \\|  \\| выгрыш= \\| день-1");
+}
+
+}  // namespace
