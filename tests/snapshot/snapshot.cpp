@@ -1,0 +1,70 @@
+// Renders both windows to PNG files, as a player sees them at start-up and after one ticket of
+// five numbers, so a change of look can be checked by eye and shown in the README.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "help_window/tform2.h"
+#include "main_window/tform1.h"
+#include "platform/application.h"
+#include "platform/colour_label.h"
+#include "platform/random.h"
+#include "platform/selector.h"
+
+namespace {
+bool Save(QWidget& window, const QDir& folder, const char* name) {
+    const QString path = folder.filePath(name);
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    QApplication application(argc, argv);
+    platform::SetApplicationTitle("ВИРОЛА");
+    platform::InstallFontSubstitutes();
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(".")) {
+        return 1;
+    }
+
+    // A fixed seed: the snapshot shows the same ticket every time.
+    platform::ClockSeededRandom random([] { return 20261222u; });
+    TForm1 mainWindow(random, [] {});
+    TForm2 helpWindow;
+    mainWindow.show();
+    helpWindow.show();
+    if (!QTest::qWaitForWindowExposed(&mainWindow) || !QTest::qWaitForWindowExposed(&helpWindow)) {
+        return 1;
+    }
+    bool saved = Save(mainWindow, folder, "main_window.png");
+    saved = Save(helpWindow, folder, "help_window.png") && saved;
+
+    auto* gameSize = mainWindow.findChild<platform::Selector*>("ComboBox1");
+    gameSize->lineEdit()->selectAll();
+    QTest::keyClick(gameSize->lineEdit(), '5');
+    for (int number : {7, 18, 33, 42, 64}) {
+        QTest::mouseClick(mainWindow.Cell(number), Qt::LeftButton);
+    }
+    // The settlement's message boxes would wait for a player: close each as it opens.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    });
+    closer.start(10);
+    QTest::mouseClick(mainWindow.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    saved = Save(mainWindow, folder, "main_window_after_draw.png") && saved;
+    return saved ? 0 : 1;
+}
