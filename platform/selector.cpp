@@ -1,0 +1,170 @@
+#include "platform/selector.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWheelEvent>
+
+namespace platform {
+namespace {
+
+// The keys a line edit takes as text: one printable character, typed without Ctrl (Ctrl with
+// Alt is AltGr, which types characters on many layouts).
+bool IsTypedCharacter(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return false;
+    }
+    const QList<uint> codePoints = event.text().toUcs4();
+    return codePoints.size() == 1 && QChar::isPrint(static_cast<char32_t>(codePoints.front()));
+}
+
+QStringList ItemTexts(const QComboBox& box) {
+    QStringList texts;
+    texts.reserve(box.count());
+    for (int i = 0; i < box.count(); ++i) {
+        texts.append(box.itemText(i));
+    }
+    return texts;
+}
+
+}  // namespace
+
+TypeAheadResult TypeCharacter(const QStringList& items, const LineState& before,
+                              const QString& character) {
+    const bool selected = before.selectionLength > 0;
+    const QString lookup =
+        (selected ? before.text.left(before.selectionStart) : before.text) + character;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString& item = items[i];
+        if (item.startsWith(lookup, Qt::CaseInsensitive)) {
+            const auto typed = static_cast<int>(lookup.size());
+            const auto length = static_cast<int>(item.size());
+            return {{item, typed, length - typed, length}, static_cast<int>(i)};
+        }
+    }
+    const int at = selected ? before.selectionStart : before.cursor;
+    QString text = before.text;
+    text.replace(at, selected ? before.selectionLength : 0, character);
+    const int cursor = at + static_cast<int>(character.size());
+    return {{text, cursor, 0, cursor}, -1};
+}
+
+Selector::Selector(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    QLineEdit* edit = lineEdit();
+    // QComboBox makes an item current when editing finishes (Enter, leaving the box) and its
+    // text matches; the player's text must stay exactly as typed, so that step is cut off.
+    disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+    // Keys the box has the focus for reach keyPressEvent; keys sent to the line itself come here.
+    edit->installEventFilter(this);
+    // textEdited comes before textChanged, so in onTextEdited lastText_ is still the old text.
+    connect(edit, &QLineEdit::textEdited, this, &Selector::onTextEdited);
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { lastText_ = text; });
+    connect(this, &QComboBox::activated, this, &Selector::onActivated);
+}
+
+void Selector::setText(const QString& text) {
+    const int item = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (item >= 0) {
+        setCurrentIndex(item);
+    }
+    setEditText(text);
+}
+
+LineState Selector::lineState() const {
+    const QLineEdit* edit = lineEdit();
+    const int cursor = edit->cursorPosition();
+    if (!edit->hasSelectedText()) {
+        return {edit->text(), cursor, 0, cursor};
+    }
+    return {edit->text(), edit->selectionStart(), edit->selectionLength(), cursor};
+}
+
+void Selector::showPopup() {
+    textWhenListOpened_ = text();
+    QComboBox::showPopup();
+}
+
+template <typename Handler>
+void Selector::handlePlayerEvent(Handler handler) {
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    };
+    const QString before = text();
+    ++playerEventDepth_;
+    {
+        const DepthGuard guard{playerEventDepth_};
+        handler();
+    }
+    if (text() != before) {
+        emit changed();
+    }
+}
+
+bool Selector::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsTypedCharacter(*key)) {
+            handlePlayerEvent([&] { typeCharacter(key->text()); });
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void Selector::keyPressEvent(QKeyEvent* event) {
+    handlePlayerEvent([&] {
+        if (IsTypedCharacter(*event)) {
+            typeCharacter(event->text());
+            event->accept();
+        } else {
+            QComboBox::keyPressEvent(event);
+        }
+    });
+}
+
+void Selector::wheelEvent(QWheelEvent* event) {
+    handlePlayerEvent([&] { QComboBox::wheelEvent(event); });
+}
+
+void Selector::typeCharacter(const QString& character) {
+    QLineEdit* edit = lineEdit();
+    const TypeAheadResult result = TypeCharacter(ItemTexts(*this), lineState(), character);
+    if (result.item < 0) {
+        edit->insert(character);
+        return;
+    }
+    // Replacing the text as an edit, not through setText, keeps it in the undo history.
+    if (edit->text() != result.line.text) {
+        edit->selectAll();
+        edit->insert(result.line.text);
+    }
+    // The text already equals the item, so making it current leaves the text alone.
+    setCurrentIndex(result.item);
+    edit->setSelection(result.line.selectionStart, result.line.selectionLength);
+}
+
+void Selector::onTextEdited(const QString& text) {
+    // Edits that come through our key handling are reported there.
+    if (playerEventDepth_ == 0 && text != lastText_) {
+        emit changed();
+    }
+}
+
+void Selector::onActivated() {
+    // An item picked in the open list; Up, Down and the wheel are reported as player events.
+    if (playerEventDepth_ > 0 || !textWhenListOpened_) {
+        return;
+    }
+    const QString before = *textWhenListOpened_;
+    textWhenListOpened_.reset();
+    if (text() != before) {
+        emit changed();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,452 @@
+#include "platform/selector.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <ostream>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+// Lets GoogleTest show QStrings in failure messages.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using platform::LineState;
+using platform::TypeCharacter;
+
+QStringList Numbers(int first, int last) {
+    QStringList items;
+    for (int n = first; n <= last; ++n) {
+        items.append(QString::number(n));
+    }
+    return items;
+}
+
+LineState AllSelected(const QString& text) {
+    const auto length = static_cast<int>(text.size());
+    return {text, 0, length, length};
+}
+
+LineState CaretAt(const QString& text, int cursor) {
+    return {text, cursor, 0, cursor};
+}
+
+std::string Show(const LineState& line) {
+    return "\"" + line.text.toStdString() + "\" selection " + std::to_string(line.selectionStart) +
+           "+" + std::to_string(line.selectionLength) + " caret " + std::to_string(line.cursor);
+}
+
+TEST(TypeCharacter, CompletesToTheFirstItemBeginningWithTheTypedText) {
+    const QStringList words{"Abc", "Abd", "Bcd", QStringLiteral("Два"), QStringLiteral("Один")};
+    const struct {
+        std::string name;
+        QStringList items;
+        LineState before;
+        QString character;
+        LineState after;
+        int item;
+    } cases[] = {
+        {"picked size, a new first digit completes",
+         Numbers(2, 10),
+         AllSelected("2"),
+         "1",
+         {"10", 1, 1, 2},
+         8},
+        {"a typed digit no item begins with", Numbers(2, 10), AllSelected("2"), "0",
+         CaretAt("0", 1), -1},
+        {"a sign", Numbers(2, 10), AllSelected("2"), "-", CaretAt("-", 1), -1},
+        {"the item already shown", Numbers(1, 10), AllSelected("1"), "1", {"1", 1, 0, 1}, 0},
+        {"second digit completes to the first longer item",
+         Numbers(1, 80),
+         {"12", 1, 1, 2},
+         "0",
+         {"10", 2, 0, 2},
+         9},
+        {"the first of several matching items",
+         {"10", "100", "1"},
+         CaretAt("", 0),
+         "1",
+         {"10", 1, 1, 2},
+         0},
+        {"case is ignored, the item's case is shown",
+         words,
+         CaretAt("", 0),
+         "a",
+         {"Abc", 1, 2, 3},
+         0},
+        {"no selection: the whole text is looked up",
+         words,
+         CaretAt("Ab", 2),
+         "D",
+         {"Abd", 3, 0, 3},
+         1},
+        {"no selection: looked up whatever the caret",
+         words,
+         CaretAt("Ab", 0),
+         "c",
+         {"Abc", 3, 0, 3},
+         0},
+        {"no selection, no match: inserted at the caret", words, CaretAt("xz", 1), "y",
+         CaretAt("xyz", 2), -1},
+        {"selection in the middle: the text before it is looked up",
+         words,
+         {"Aqqq", 1, 2, 3},
+         "b",
+         {"Abc", 2, 1, 3},
+         0},
+        {"selection in the middle, no match: replaced",
+         words,
+         {"Aqqq", 1, 2, 3},
+         "z",
+         CaretAt("Azq", 2),
+         -1},
+        {"Cyrillic, ignoring case",
+         words,
+         CaretAt("", 0),
+         QStringLiteral("д"),
+         {QStringLiteral("Два"), 1, 2, 3},
+         3},
+        {"no items", {}, CaretAt("12", 2), "3", CaretAt("123", 3), -1},
+    };
+    for (const auto& c : cases) {
+        const platform::TypeAheadResult result = TypeCharacter(c.items, c.before, c.character);
+        EXPECT_EQ(result.line, c.after) << c.name << ": got " << Show(result.line);
+        EXPECT_EQ(result.item, c.item) << c.name;
+    }
+}
+
+// One action of the player on the keyboard: a character typed, or a key with modifiers.
+struct Typed {
+    QString character;
+};
+struct Pressed {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+using KeyAction = std::variant<Typed, Pressed>;
+
+class SelectorTest : public ::testing::Test {
+  protected:
+    SelectorTest() {
+        window.resize(300, 100);
+        selector->setGeometry(10, 10, 120, 24);
+        elsewhere->setGeometry(150, 10, 120, 24);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        selector->setFocus();
+    }
+
+    // Shows text as a program would, selected whole as after picking it from the list.
+    void start(const QStringList& items, const QString& text) {
+        selector->clear();
+        selector->addItems(items);
+        selector->setText(text);
+        selector->lineEdit()->selectAll();
+    }
+
+    // A typed character arrives as a key event carrying its text; QTest::keyClicks cannot type
+    // Cyrillic. The key code matters only for Latin letters and digits.
+    static void type(QWidget* target, const QString& character) {
+        const QChar first = character.front();
+        const Qt::Key key =
+            first.unicode() < 128 ? Qt::Key(first.toUpper().unicode()) : Qt::Key_unknown;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, character);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, character);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+
+    static void act(QWidget* target, const KeyAction& action) {
+        if (const auto* typed = std::get_if<Typed>(&action)) {
+            type(target, typed->character);
+        } else {
+            const auto& pressed = std::get<Pressed>(action);
+            QTest::keyClick(target, pressed.key, pressed.modifiers);
+        }
+    }
+
+    QString selected() const { return selector->lineEdit()->selectedText(); }
+
+    QWidget window;
+    platform::Selector* selector = new platform::Selector(&window);
+    QLineEdit* elsewhere = new QLineEdit(&window);
+};
+
+TEST_F(SelectorTest, IsAnEditableListThatNeverAddsTypedText) {
+    EXPECT_TRUE(selector->isEditable());
+    EXPECT_EQ(selector->insertPolicy(), QComboBox::NoInsert);
+    EXPECT_EQ(selector->completer(), nullptr);
+}
+
+TEST_F(SelectorTest, KeysChangeTheTextAndReportEachChangeOnce) {
+    const QStringList words{"Abc", "Abd", "Bcd"};
+    const struct {
+        std::string name;
+        QStringList items;
+        QString start;
+        std::vector<KeyAction> keys;
+        QString text;
+        QString selected;
+        int changes;
+    } cases[] = {
+        {"a new first digit completes", Numbers(2, 10), "2", {Typed{"1"}}, "10", "0", 1},
+        {"a digit no item begins with", Numbers(2, 10), "2", {Typed{"0"}}, "0", "", 1},
+        {"a sign", Numbers(2, 10), "2", {Typed{"-"}}, "-", "", 1},
+        {"completing to the text shown", Numbers(1, 10), "1", {Typed{"1"}}, "1", "", 0},
+        {"typing on past a completion", Numbers(1, 80), "5", {Typed{"1"}, Typed{"2"}}, "12", "", 2},
+        {"typing on past every item", Numbers(1, 80), "5", {Typed{"8"}, Typed{"1"}}, "81", "", 2},
+        {"case is ignored", words, "Bcd", {Typed{"a"}, Typed{"B"}, Typed{"d"}}, "Abd", "", 2},
+        {"Cyrillic",
+         {QStringLiteral("Один"), QStringLiteral("Два")},
+         QStringLiteral("Один"),
+         {Typed{QStringLiteral("д")}},
+         QStringLiteral("Два"),
+         QStringLiteral("ва"),
+         1},
+        {"Backspace removes the completed tail",
+         Numbers(2, 10),
+         "2",
+         {Typed{"1"}, Pressed{Qt::Key_Backspace}},
+         "1",
+         "",
+         2},
+        {"Backspace on an empty text", words, "", {Pressed{Qt::Key_Backspace}}, "", "", 0},
+        {"Backspace at the start",
+         words,
+         "Abc",
+         {Pressed{Qt::Key_Home}, Pressed{Qt::Key_Backspace}},
+         "Abc",
+         "",
+         0},
+        {"Delete", words, "Abc", {Pressed{Qt::Key_Home}, Pressed{Qt::Key_Delete}}, "bc", "", 1},
+        {"Delete at the end",
+         words,
+         "Abc",
+         {Pressed{Qt::Key_End}, Pressed{Qt::Key_Delete}},
+         "Abc",
+         "",
+         0},
+        {"a character after the caret moved",
+         words,
+         "Bcd",
+         {Pressed{Qt::Key_End}, Pressed{Qt::Key_Left}, Typed{"x"}},
+         "Bcxd",
+         "",
+         1},
+        {"cut", words, "Bcd", {Pressed{Qt::Key_X, Qt::ControlModifier}}, "", "", 1},
+        {"cut and paste back",
+         words,
+         "Bcd",
+         {Pressed{Qt::Key_X, Qt::ControlModifier}, Pressed{Qt::Key_V, Qt::ControlModifier}},
+         "Bcd",
+         "",
+         2},
+        {"paste over the same text",
+         words,
+         "Bcd",
+         {Pressed{Qt::Key_C, Qt::ControlModifier}, Pressed{Qt::Key_V, Qt::ControlModifier}},
+         "Bcd",
+         "",
+         0},
+        {"undo a completion",
+         Numbers(2, 10),
+         "2",
+         {Typed{"1"}, Pressed{Qt::Key_Z, Qt::ControlModifier}},
+         "2",
+         "2",
+         2},
+        {"Down picks the next item", Numbers(2, 10), "4", {Pressed{Qt::Key_Down}}, "5", "", 1},
+        {"Up picks the previous item", Numbers(2, 10), "4", {Pressed{Qt::Key_Up}}, "3", "", 1},
+        {"Down on the last item", Numbers(2, 10), "10", {Pressed{Qt::Key_Down}}, "10", "10", 0},
+        {"Down after a completion",
+         Numbers(2, 10),
+         "4",
+         {Typed{"9"}, Pressed{Qt::Key_Down}},
+         "10",
+         "",
+         2},
+        {"Enter", words, "Bcd", {Typed{"x"}, Pressed{Qt::Key_Return}}, "x", "", 1},
+        {"Enter on the keypad",
+         words,
+         "Bcd",
+         {Pressed{Qt::Key_Enter, Qt::KeypadModifier}},
+         "Bcd",
+         "Bcd",
+         0},
+    };
+    for (QWidget* target : std::vector<QWidget*>{selector, selector->lineEdit()}) {
+        const std::string where = target == selector ? "box: " : "line: ";
+        for (const auto& c : cases) {
+            start(c.items, c.start);
+            QSignalSpy changed(selector, &platform::Selector::changed);
+            for (const auto& key : c.keys) {
+                act(target, key);
+            }
+            EXPECT_EQ(selector->text(), c.text) << where << c.name;
+            EXPECT_EQ(selected(), c.selected) << where << c.name;
+            EXPECT_EQ(changed.count(), c.changes) << where << c.name;
+            EXPECT_EQ(selector->count(), c.items.size()) << where << c.name;
+        }
+    }
+}
+
+TEST_F(SelectorTest, TypedCharactersFollowTheRuleWhateverTheSequence) {
+    // Random keys over a small alphabet that often completes and often does not; the widget must
+    // end every typed character in the state TypeCharacter gives.
+    const QStringList items{"1", "10", "12", "2", "20", "Ab", "aC", "b1"};
+    const std::vector<KeyAction> keys{
+        Typed{"1"},
+        Typed{"2"},
+        Typed{"0"},
+        Typed{"a"},
+        Typed{"B"},
+        Typed{"c"},
+        Typed{"-"},
+        Pressed{Qt::Key_Backspace},
+        Pressed{Qt::Key_Left},
+        Pressed{Qt::Key_Home},
+        Pressed{Qt::Key_End, Qt::ShiftModifier},
+        Pressed{Qt::Key_Delete},
+    };
+    std::mt19937 random(2024);
+    start(items, "");
+    QSignalSpy changed(selector, &platform::Selector::changed);
+    int expectedChanges = 0;
+    for (int step = 0; step < 400; ++step) {
+        const KeyAction& key = keys[random() % keys.size()];
+        const LineState before = selector->lineState();
+        act(selector, key);
+        const LineState after = selector->lineState();
+        if (const auto* typed = std::get_if<Typed>(&key)) {
+            const LineState expected = TypeCharacter(items, before, typed->character).line;
+            ASSERT_EQ(after, expected) << "step " << step << " from " << Show(before) << " typing "
+                                       << typed->character.toStdString() << ": got " << Show(after);
+        }
+        expectedChanges += after.text != before.text ? 1 : 0;
+        ASSERT_EQ(changed.count(), expectedChanges) << "step " << step;
+    }
+    EXPECT_GT(expectedChanges, 100);
+}
+
+TEST_F(SelectorTest, PickingFromTheOpenListReportsAChangedText) {
+    const QStringList items = Numbers(2, 10);
+    QAbstractItemView* list = selector->view();
+    const auto clickItem = [&](int row) {
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+
+    start(items, "4");
+    QSignalSpy changed(selector, &platform::Selector::changed);
+    selector->showPopup();
+    ASSERT_TRUE(list->isVisible());
+    clickItem(5);
+    EXPECT_EQ(selector->text(), "7");
+    EXPECT_EQ(changed.count(), 1);
+
+    selector->showPopup();
+    clickItem(5);
+    EXPECT_EQ(changed.count(), 1) << "the item already shown";
+
+    selector->showPopup();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(selector->text(), "8");
+    EXPECT_EQ(changed.count(), 2);
+
+    type(selector, "x");
+    ASSERT_EQ(changed.count(), 3);
+    selector->showPopup();
+    clickItem(6);
+    EXPECT_EQ(selector->text(), "8") << "picking the current item again replaces typed text";
+    EXPECT_EQ(changed.count(), 4);
+
+    selector->showPopup();
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(changed.count(), 4);
+}
+
+TEST_F(SelectorTest, TheWheelPicksTheNextItem) {
+    start(Numbers(2, 10), "4");
+    QSignalSpy changed(selector, &platform::Selector::changed);
+    const QPointF at(20, 12);
+    QWheelEvent wheel(at, selector->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(selector, &wheel);
+    EXPECT_EQ(selector->text(), "5");
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(SelectorTest, TextFromAnInputMethodIsReportedOnce) {
+    start(Numbers(2, 10), "4");
+    QSignalSpy changed(selector, &platform::Selector::changed);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("77"));
+    QApplication::sendEvent(selector->lineEdit(), &commit);
+    EXPECT_EQ(selector->text(), "77");
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(SelectorTest, LeavingKeepsTheTypedTextAndReportsNothing) {
+    start({"Abc", "Bcd"}, "Abc");
+    // Pasted, so no completion applies: one text matching an item that is not the current one,
+    // one matching an item but for case.
+    for (const QString& text : {QStringLiteral("Bcd"), QStringLiteral("abc")}) {
+        selector->setFocus();
+        QApplication::clipboard()->setText(text);
+        selector->lineEdit()->selectAll();
+        QTest::keyClick(selector, Qt::Key_V, Qt::ControlModifier);
+        const int index = selector->currentIndex();
+        QSignalSpy changed(selector, &platform::Selector::changed);
+        QSignalSpy activated(selector, &QComboBox::activated);
+
+        elsewhere->setFocus();
+        ASSERT_TRUE(elsewhere->hasFocus());
+
+        EXPECT_EQ(selector->text(), text);
+        EXPECT_EQ(selector->currentIndex(), index);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(activated.count(), 0);
+    }
+}
+
+TEST_F(SelectorTest, TheProgramsChangesReportNothing) {
+    QSignalSpy changed(selector, &platform::Selector::changed);
+    selector->addItems(Numbers(2, 10));
+    selector->setText("7");
+    EXPECT_EQ(selector->text(), "7");
+    EXPECT_EQ(selector->currentText(), "7");
+    EXPECT_EQ(selector->currentIndex(), 5);
+    selector->setText("any text");
+    EXPECT_EQ(selector->text(), "any text");
+    EXPECT_EQ(selector->count(), 9);
+    selector->setCurrentIndex(0);
+    selector->clear();
+    EXPECT_EQ(changed.count(), 0);
+
+    // After the program's changes a player's edit compares with what is shown now.
+    selector->addItems(Numbers(2, 10));
+    selector->setText("5");
+    selector->lineEdit()->selectAll();
+    QTest::keyClick(selector, Qt::Key_Down);
+    EXPECT_EQ(selector->text(), "6");
+    EXPECT_EQ(changed.count(), 1);
+}
+
+}  // namespace
