@@ -1,0 +1,67 @@
+#include "platform/digital_clock.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QTimer>
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+// Draws a one-pixel frame just inside rect: top and left in one colour, bottom and right in the
+// other. Light on top reads as raised, dark on top as lowered.
+void DrawBevel(QPainter& painter, const QRect& rect, const QColor& topLeft,
+               const QColor& bottomRight) {
+    painter.setPen(topLeft);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+}  // namespace
+
+DigitalClock::DigitalClock(QWidget* parent, TimeSource now)
+    : QWidget(parent), now_(std::move(now)), timer_(new QTimer(this)) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(timer_, &QTimer::timeout, this, &DigitalClock::refresh);
+    timer_->start(kRefreshMilliseconds);
+    refresh();
+}
+
+void DigitalClock::setBackground(const QColor& colour) {
+    QPalette changed = palette();
+    changed.setColor(QPalette::Window, colour);
+    setPalette(changed);
+}
+
+void DigitalClock::setTextColour(const QColor& colour) {
+    QPalette changed = palette();
+    changed.setColor(QPalette::WindowText, colour);
+    setPalette(changed);
+}
+
+void DigitalClock::refresh() {
+    QString shown = now_().toString(QStringLiteral("HH:mm:ss"));
+    if (shown != text_) {
+        text_ = std::move(shown);
+        update();
+    }
+}
+
+void DigitalClock::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    painter.fillRect(outer, colours.color(QPalette::Window));
+    DrawBevel(painter, outer, colours.color(QPalette::Light), colours.color(QPalette::Dark));
+    DrawBevel(painter, inner, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+    painter.setPen(colours.color(QPalette::WindowText));
+    painter.drawText(inner.adjusted(1, 1, -1, -1), Qt::AlignCenter, text_);
+}
+
+}  // namespace platform
