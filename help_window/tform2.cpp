@@ -67,6 +67,8 @@ TForm2::TForm2() {
 
     Image1 = AddPicture(this, "Image1", {0, 0, 145, 473}, ":/pictures/prizes_small.jpg");
     Image2 = AddPicture(this, "Image2", {152, 0, 129, 385}, ":/pictures/prizes_large.jpg");
+    Image1->setAccessibleName("Таблица выигрышей, игры из 2–7 чисел");
+    Image2->setAccessibleName("Таблица выигрышей, игры из 8–10 чисел");
     Label1 = AddRule(this, "Label1", {304, 8, 289, 161}, help_texts::Introduction());
     Label2 = AddRule(this, "Label2", {296, 176, 289, 177}, help_texts::kChoosing);
     Label3 = AddRule(this, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);

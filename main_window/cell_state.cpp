@@ -38,8 +38,24 @@ bool IsInState(const platform::ColourLabel& cell, CellState state) {
     return cell.background() == ColourOf(state);
 }
 
+QString SpokenName(CellState state) {
+    switch (state) {
+        case CellState::Free:
+            return "свободно";
+        case CellState::Chosen:
+            return "выбрано";
+        case CellState::Guessed:
+            return "угадано";
+        case CellState::Missed:
+            return "неугадал";
+    }
+    return {};
+}
+
 void SetState(platform::ColourLabel& cell, CellState state) {
     cell.setBackground(ColourOf(state));
+    // A screen reader cannot see the colour, so the state is also said in words.
+    cell.setAccessibleDescription(SpokenName(state));
 }
 
 QString CellCaption(int number) {

@@ -12,6 +12,8 @@
 enum class CellState { Free, Chosen, Guessed, Missed };
 
 QColor ColourOf(CellState state);
+// The state in words, for screen readers.
+QString SpokenName(CellState state);
 
 // The state a cell's colour shows; nullopt for a colour that is none of the four.
 std::optional<CellState> StateOf(const platform::ColourLabel& cell);

@@ -103,6 +103,7 @@ void TForm1::CreateControls() {
     RxGIFAnimator1->setObjectName("RxGIFAnimator1");
     RxGIFAnimator1->setGeometry(88, 168, 50, 59);
     RxGIFAnimator1->loadResource(":/pictures/mascot.gif");
+    RxGIFAnimator1->setAccessibleName("Весёлый шарик");
     CreateSelectors();
     CreateButtons();
 
@@ -111,6 +112,7 @@ void TForm1::CreateControls() {
     RxClock1->setGeometry(0, 0, 81, 17);
     RxClock1->setBackground(FromBgr(16776176));
     RxClock1->setTextColour(clGreen);
+    RxClock1->setAccessibleName("Часы");
 }
 
 void TForm1::CreatePictures() {
@@ -123,6 +125,10 @@ void TForm1::CreatePictures() {
         AddPicture(this, "Image3", {0, 72, 33, 41}, Placement::Centred, ":/pictures/sticker.jpg");
     Image4 = AddPicture(this, "Image4", {136, 72, 358, 224}, Placement::SizedToPicture,
                         ":/pictures/board.jpg");
+    Image1->setAccessibleName("Вирола");
+    Image2->setAccessibleName("Лотерейный барабан");
+    Image3->setAccessibleName("Играй!");
+    Image4->setAccessibleName("Игровое поле");
 }
 
 void TForm1::CreateBoard() {
@@ -137,6 +143,7 @@ void TForm1::CreateBoard() {
         cell->setFont(font);
         cell->setTextColour(clRed);
         cell->setCursor(Qt::UpArrowCursor);
+        cell->setAccessibleName(QString::number(number));
         SetState(*cell, CellState::Free);
         cells_[static_cast<std::size_t>(number - 1)] = cell;
     }
@@ -159,6 +166,9 @@ void TForm1::CreateLabels() {
     Label7 = AddLegend(this, "Label7", {336, 335, 57, 18}, clYellow, "неугадал");
     Label8 = AddLegend(this, "Label8", {392, 334, 57, 18}, clLime, "выбор");
     Label9 = AddLabel(this, "Label9", {0, 160, 57, 13}, clBtnHighlight, "день-");
+    Label5->setAccessibleName("Ваши деньги");
+    Label3->setAccessibleName("Выигрыш");
+    Label9->setAccessibleName("День");
 }
 
 void TForm1::CreateSelectors() {
@@ -169,6 +179,9 @@ void TForm1::CreateSelectors() {
     fixedPitch.setPixelSize(13);
     fixedPitch.setFixedPitch(true);
     ComboBox1->setFont(fixedPitch);
+    ComboBox1->setAccessibleName("Вариант игры");
+    ComboBox2->setAccessibleName("Ставка");
+    ComboBox3->setAccessibleName("Число розыгрышей");
     SetPaletteColour(*ComboBox1, QPalette::Base, clGradientInactiveCaption);
     SetPaletteColour(*ComboBox2, QPalette::Base, clGradientActiveCaption);
 }
@@ -180,6 +193,10 @@ void TForm1::CreateButtons() {
     Button3 = AddButton(this, "Button3", {336, 280, 81, 25}, "играть еще");
     Button4 = AddButton(this, "Button4", {248, 280, 81, 25}, "Авто");
     SetPaletteColour(*Button4, QPalette::ButtonText, clRed);
+    Button1->setAccessibleDescription("Открыть правила игры и таблицу выигрышей");
+    Button2->setAccessibleDescription("Разыграть 20 чисел и подсчитать выигрыш");
+    Button3->setAccessibleDescription("Начать новый билет");
+    Button4->setAccessibleDescription("Компьютер выберет числа за вас");
     setTabOrder(ComboBox1, ComboBox2);
     setTabOrder(ComboBox2, ComboBox3);
     setTabOrder(ComboBox3, Button1);

@@ -135,8 +135,8 @@ TEST_P(HiddenDrawCount, GivesOneDrawFewerOnTheSameBoard) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, HiddenDrawCount,
                          testing::Values(DrawCount{"2", 1}, DrawCount{"3", 2}, DrawCount{"7", 6}),
-                         [](const testing::TestParamInfo<DrawCount>& info) {
-                             return std::string("count") + info.param.count;
+                         [](const testing::TestParamInfo<DrawCount>& drawCount) {
+                             return std::string("count") + drawCount.param.count;
                          });
 
 TEST_F(ResultCommand, StakeThatIsNoNumberStopsTheSettlementAfterTheDraw) {
