@@ -21,7 +21,7 @@ using HelpWindow = GameWindowTest;
 
 TEST_F(HelpWindow, ShowsTheRulesAndThePrizeTable) {
     clickButton("Button1");
-    QTRY_VERIFY(form2->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2->isVisible(); }));
     EXPECT_EQ(form2->windowTitle(), "Помощь");
     EXPECT_EQ(form2->palette().color(QPalette::Window), QColor(255, 0, 255));
     EXPECT_FALSE(form2->windowIcon().isNull());
@@ -45,12 +45,12 @@ TEST_F(HelpWindow, ShowsTheRulesAndThePrizeTable) {
 TEST_F(HelpWindow, ClosingHidesTheSameWindowForNextTime) {
     TForm2* const shown = Form2;
     clickButton("Button1");
-    QTRY_VERIFY(form2->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2->isVisible(); }));
     const QPoint place = form2->pos();
     form2->close();
-    QTRY_VERIFY(!form2->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form2->isVisible(); }));
     clickButton("Button1");
-    QTRY_VERIFY(form2->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2->isVisible(); }));
     EXPECT_EQ(Form2, shown);
     EXPECT_EQ(form2->pos(), place);
     EXPECT_TRUE(form1->isVisible()) << "closing help leaves the game open";
@@ -58,7 +58,7 @@ TEST_F(HelpWindow, ClosingHidesTheSameWindowForNextTime) {
 
 TEST_F(HelpWindow, GameGoesOnWithHelpOpen) {
     clickButton("Button1");
-    QTRY_VERIFY(form2->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2->isVisible(); }));
     clickCell(1);
     clickCell(2);
     EXPECT_EQ(board(), boardWith({{'c', {1, 2}}}));
@@ -67,7 +67,7 @@ TEST_F(HelpWindow, GameGoesOnWithHelpOpen) {
 
 TEST_F(HelpWindow, ClosingTheMainWindowEndsTheLoopWithHelpOpen) {
     clickButton("Button1");
-    QTRY_VERIFY(form2->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2->isVisible(); }));
     QTimer::singleShot(0, form1.get(), [this] { form1->close(); });
     QTimer watchdog;
     watchdog.setSingleShot(true);

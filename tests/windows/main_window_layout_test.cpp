@@ -122,7 +122,7 @@ TEST_F(MainWindowLayout, StartsWithTheGameOfTwoAndAnEmptyPurse) {
 TEST_F(MainWindowLayout, ResizingSpringsBack) {
     for (QSize asked : {QSize(640, 480), QSize(300, 200), QSize(500, 376)}) {
         form1->resize(asked);
-        QTRY_COMPARE(form1->size(), QSize(500, 375));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form1->size() == QSize(500, 375); }));
     }
 }
 

@@ -100,6 +100,10 @@ struct DrawCount {
     int draws;
 };
 
+void PrintTo(const DrawCount& drawCount, std::ostream* out) {
+    *out << drawCount.count;
+}
+
 class HiddenDrawCount : public GameWindowTest, public testing::WithParamInterface<DrawCount> {};
 
 TEST_P(HiddenDrawCount, GivesOneDrawFewerOnTheSameBoard) {
@@ -167,7 +171,7 @@ TEST_F(ResultCommand, BankruptcyEndsTheProcessAfterItsMessage) {
                              box.text.toUtf8().constData(), box.readOuts.toUtf8().constData());
             });
             clickButton("Button1");
-            QTRY_VERIFY(form2->isVisible());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form2->isVisible(); }));
             typeInto("ComboBox2", "100");
             clickCell(79);
             clickCell(80);

@@ -76,10 +76,10 @@ TEST_F(SelectorTyping, PickingFromTheListChangesTheGame) {
     platform::Selector* box = selector("ComboBox1");
     box->showPopup();
     QAbstractItemView* list = box->view();
-    QTRY_VERIFY(list->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
     const QModelIndex seven = box->model()->index(5, 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(seven).center());
-    QTRY_COMPARE(box->text(), QString("7"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->text() == QString("7"); }));
     EXPECT_EQ(state().GameSize, 7);
     EXPECT_EQ(state().PicksLeft, 7);
     EXPECT_EQ(board(), std::string(80, '.'));
