@@ -1,0 +1,82 @@
+// Plays 10,000 tickets through the real main window and prints the resident memory as it goes,
+// to show that a long session does not grow. Stake 0 keeps the purse whole, so the game never ends.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "help_window/tform2.h"
+#include "main_window/tform1.h"
+#include "platform/application.h"
+#include "platform/random.h"
+#include "platform/selector.h"
+
+namespace {
+
+long ResidentKilobytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').front().toLong();
+        }
+    }
+    return -1;
+}
+
+void Type(platform::Selector& selector, const char* text) {
+    selector.lineEdit()->selectAll();
+    for (const char* key = text; *key != '\0'; ++key) {
+        QTest::keyClick(selector.lineEdit(), *key);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::SetApplicationTitle("ВИРОЛА");
+    platform::InstallFontSubstitutes();
+
+    platform::ClockSeededRandom random;
+    TForm1 form1(random, [] {});
+    TForm2 form2;
+    form1.show();
+    form2.show();
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    });
+    closer.start(1);
+
+    auto& gameSize = *form1.findChild<platform::Selector*>("ComboBox1");
+    Type(*form1.findChild<platform::Selector*>("ComboBox2"), "0");
+    auto* quickPick = form1.findChild<QPushButton*>("Button4");
+    auto* result = form1.findChild<QPushButton*>("Button2");
+    const char* sizes[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    long afterFirstHundred = 0;
+    for (int ticket = 1; ticket <= 10000; ++ticket) {
+        Type(gameSize, sizes[ticket % 9]);
+        QTest::mouseClick(quickPick, Qt::LeftButton);
+        QTest::mouseClick(result, Qt::LeftButton);
+        QApplication::processEvents();
+        if (ticket == 100) {
+            afterFirstHundred = ResidentKilobytes();
+        }
+        if (ticket % 1000 == 0 || ticket == 100) {
+            std::printf("ticket %5d  resident %6ld kB  growth since ticket 100 %+ld kB\n", ticket,
+                        ResidentKilobytes(), ResidentKilobytes() - afterFirstHundred);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
