@@ -1,0 +1,240 @@
+// platform::Selector driven by arbitrary key sequences on the offscreen platform. Every typed
+// character must do what a model of the type-ahead rule, written here from the header comment,
+// says; every key must leave a selection and caret within the text and fire changed() exactly
+// once when it changed the text and never otherwise; typed text must never become an item. Any
+// disagreement aborts.
+//
+// Input: two bytes choose the items from a pool, one byte the starting text, every further byte
+// one key, sent to the selector or to its line edit.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/selector.h"
+
+namespace {
+
+// Items that begin with one another, differ only in case, are Cyrillic or empty.
+const std::array<QString, 12> kItemPool = {
+    QStringLiteral("10"),   QStringLiteral("100"),  QStringLiteral("1"),   QStringLiteral("2"),
+    QStringLiteral("Abc"),  QStringLiteral("abd"),  QStringLiteral("Bcd"), QStringLiteral("Два"),
+    QStringLiteral("два "), QStringLiteral("Один"), QStringLiteral("ёЖ"),  QString(),
+};
+
+// Characters that complete some item in some case, and some that complete none.
+const std::array<QString, 16> kCharacters = {
+    QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("a"),
+    QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("D"), QStringLiteral("z"),
+    QStringLiteral(" "), QStringLiteral("-"), QStringLiteral("д"), QStringLiteral("Д"),
+    QStringLiteral("в"), QStringLiteral("Ё"), QStringLiteral("ж"), QStringLiteral("$"),
+};
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// Editing, moving, selecting, clipboard, undo and item keys; none that opens the list.
+const std::array<Key, 22> kKeys = {{
+    {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
+    {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
+    {Qt::Key_Home, Qt::NoModifier},      {Qt::Key_End, Qt::NoModifier},
+    {Qt::Key_Left, Qt::ShiftModifier},   {Qt::Key_Right, Qt::ShiftModifier},
+    {Qt::Key_Home, Qt::ShiftModifier},   {Qt::Key_End, Qt::ShiftModifier},
+    {Qt::Key_A, Qt::ControlModifier},    {Qt::Key_Z, Qt::ControlModifier},
+    {Qt::Key_Y, Qt::ControlModifier},    {Qt::Key_X, Qt::ControlModifier},
+    {Qt::Key_C, Qt::ControlModifier},    {Qt::Key_V, Qt::ControlModifier},
+    {Qt::Key_Up, Qt::NoModifier},        {Qt::Key_Down, Qt::NoModifier},
+    {Qt::Key_PageUp, Qt::NoModifier},    {Qt::Key_PageDown, Qt::NoModifier},
+    {Qt::Key_Return, Qt::NoModifier},    {Qt::Key_Escape, Qt::NoModifier},
+}};
+
+bool SameIgnoringCase(QChar a, QChar b) {
+    return a.toCaseFolded() == b.toCaseFolded();
+}
+
+bool BeginsWith(const QString& item, const QString& start) {
+    if (item.size() < start.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < start.size(); ++i) {
+        if (!SameIgnoringCase(item[i], start[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The type-ahead rule, read from the comment on platform::TypeCharacter.
+platform::TypeAheadResult Model(const QStringList& items, const platform::LineState& before,
+                                const QString& character) {
+    const bool selected = before.selectionLength > 0;
+    const QString looked =
+        (selected ? before.text.left(before.selectionStart) : before.text) + character;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (BeginsWith(items[i], looked)) {
+            const auto typed = static_cast<int>(looked.size());
+            const auto end = static_cast<int>(items[i].size());
+            return {{items[i], typed, end - typed, end}, static_cast<int>(i)};
+        }
+    }
+    const int at = selected ? before.selectionStart : before.cursor;
+    const QString text = before.text.left(at) + character +
+                         before.text.mid(at + (selected ? before.selectionLength : 0));
+    const int cursor = at + static_cast<int>(character.size());
+    return {{text, cursor, 0, cursor}, -1};
+}
+
+bool WithinText(const platform::LineState& line) {
+    const auto length = static_cast<int>(line.text.size());
+    return line.selectionStart >= 0 && line.selectionLength >= 0 &&
+           line.selectionStart + line.selectionLength <= length && line.cursor >= 0 &&
+           line.cursor <= length;
+}
+
+std::string Show(const platform::LineState& line) {
+    return "\"" + line.text.toStdString() + "\" selection " + std::to_string(line.selectionStart) +
+           "+" + std::to_string(line.selectionLength) + " caret " + std::to_string(line.cursor);
+}
+
+[[noreturn]] void Broken(const std::string& what) {
+    std::fprintf(stderr, "Selector: %s\n", what.c_str());
+    std::abort();
+}
+
+// One window with one selector for the whole run, as the game has.
+struct Stage {
+    Stage() {
+        window.resize(300, 100);
+        selector->setGeometry(10, 10, 120, 24);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            Broken("the window never showed");
+        }
+        QApplication::setActiveWindow(&window);
+        selector->setFocus();
+        QObject::connect(selector, &platform::Selector::changed, [this] { ++changes; });
+    }
+
+    QWidget window;
+    platform::Selector* selector = new platform::Selector(&window);
+    int changes = 0;
+};
+
+std::unique_ptr<QApplication> application;
+std::unique_ptr<Stage> stage;
+
+void SendCharacter(QWidget* target, const QString& character) {
+    const QChar first = character.front();
+    const bool latin = first.unicode() < 128 && first.isLetterOrNumber();
+    const Qt::Key key = latin ? Qt::Key(first.toUpper().unicode()) : Qt::Key_unknown;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, character);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, character);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application = std::make_unique<QApplication>(*argc, *argv);
+    stage = std::make_unique<Stage>();
+    // Qt's own statics, made while the application started, must outlive the window; handlers
+    // registered after them run before they are destroyed.
+    std::atexit([] {
+        stage.reset();
+        application.reset();
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 3) {
+        return 0;
+    }
+    platform::Selector& selector = *stage->selector;
+    QStringList items;
+    const unsigned chosen = data[0] | (data[1] << 8U);
+    for (std::size_t i = 0; i < kItemPool.size(); ++i) {
+        if ((chosen >> i) & 1U) {
+            items.append(kItemPool[i]);
+        }
+    }
+    // Each input starts afresh: no items, undo history or clipboard left from the one before.
+    QApplication::clipboard()->clear();
+    selector.clear();
+    selector.addItems(items);
+    selector.setText(kItemPool[data[2] % kItemPool.size()]);
+    if (data[2] & 0x80U) {
+        selector.lineEdit()->selectAll();
+    }
+
+    for (std::size_t i = 3; i < size; ++i) {
+        QWidget* target = (data[i] & 0x80U) ? static_cast<QWidget*>(selector.lineEdit())
+                                            : static_cast<QWidget*>(&selector);
+        const std::size_t action = (data[i] & 0x7FU) % (kCharacters.size() + kKeys.size());
+        const platform::LineState before = selector.lineState();
+        stage->changes = 0;
+        std::string done;
+
+        if (action < kCharacters.size()) {
+            const QString& character = kCharacters[action];
+            done = "typing \"" + character.toStdString() + "\"";
+            const platform::TypeAheadResult expected = Model(items, before, character);
+            const platform::TypeAheadResult rule =
+                platform::TypeCharacter(items, before, character);
+            if (!(rule.line == expected.line) || rule.item != expected.item) {
+                Broken(done + " on " + Show(before) + ": TypeCharacter gives " + Show(rule.line) +
+                       " and item " + std::to_string(rule.item) + ", the model " +
+                       Show(expected.line) + " and item " + std::to_string(expected.item));
+            }
+            SendCharacter(target, character);
+            const platform::LineState after = selector.lineState();
+            if (!(after == expected.line)) {
+                Broken(done + " on " + Show(before) + " gave " + Show(after) + ", the model " +
+                       Show(expected.line));
+            }
+            if (expected.item >= 0 && selector.currentIndex() != expected.item) {
+                Broken("a completion left another item current");
+            }
+        } else {
+            const Key& key = kKeys[action - kCharacters.size()];
+            done = QKeySequence(key.modifiers | key.key).toString().toStdString();
+            QTest::keyClick(target, key.key, key.modifiers);
+        }
+
+        if (!WithinText(selector.lineState())) {
+            Broken(done + " on " + Show(before) + " left the line at " +
+                   Show(selector.lineState()));
+        }
+        const bool textChanged = selector.text() != before.text;
+        if (stage->changes != (textChanged ? 1 : 0)) {
+            Broken(done + " on " + Show(before) + (textChanged ? " changed" : " kept") +
+                   " the text and fired changed() " + std::to_string(stage->changes) + " times");
+        }
+        for (int item = 0; item < selector.count(); ++item) {
+            if (item >= items.size() || selector.itemText(item) != items[item]) {
+                Broken("the items changed");
+            }
+        }
+        if (selector.count() != items.size()) {
+            Broken("an item went missing");
+        }
+    }
+    QApplication::processEvents();
+    return 0;
+}
