@@ -148,6 +148,22 @@ void Selector::typeCharacter(const QString& character) {
     edit->setSelection(result.line.selectionStart, result.line.selectionLength);
 }
 
+void Selector::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason) {
+        endEditing();
+    }
+}
+
+void Selector::endEditing() {
+    // Undo reaches back over one visit to the box only; otherwise every edit of a long game
+    // would stay in memory.
+    QLineEdit* edit = lineEdit();
+    if (edit->isUndoAvailable() || edit->isRedoAvailable()) {
+        edit->setText(edit->text());
+    }
+}
+
 void Selector::onTextEdited(const QString& text) {
     // Edits that come through our key handling are reported there.
     if (playerEventDepth_ == 0 && text != lastText_) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QEvent;
+class QFocusEvent;
 class QKeyEvent;
 class QWheelEvent;
 
@@ -46,8 +47,8 @@ TypeAheadResult TypeCharacter(const QStringList& items, const LineState& before,
 // character, Backspace, Delete, cut, paste, undo, an item picked from the list, the Up and Down
 // keys or the mouse wheel. An edit that leaves the text as it was fires nothing: Backspace in an
 // empty text, a type-ahead completion to the text already shown, Enter. Leaving the selector
-// never changes its text nor fires changed(). Changes made by the program (setText, the
-// QComboBox item functions) fire nothing either.
+// never changes its text nor fires changed(); it ends what Ctrl+Z can undo. Changes made by the
+// program (setText, the QComboBox item functions) fire nothing either.
 class Selector : public QComboBox {
     Q_OBJECT
 
@@ -68,6 +69,7 @@ class Selector : public QComboBox {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -77,6 +79,7 @@ class Selector : public QComboBox {
     void handlePlayerEvent(Handler handler);
 
     void typeCharacter(const QString& character);
+    void endEditing();
     void onTextEdited(const QString& text);
     void onActivated();
 

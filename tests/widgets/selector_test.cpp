@@ -426,6 +426,25 @@ TEST_F(SelectorTest, LeavingKeepsTheTypedTextAndReportsNothing) {
     }
 }
 
+TEST_F(SelectorTest, UndoLastsOneVisitToTheBox) {
+    start({"2", "3", "10"}, "2");
+    QSignalSpy changed(selector, &platform::Selector::changed);
+    selector->setFocus();
+    selector->lineEdit()->selectAll();
+    QTest::keyClick(selector, '1');
+    ASSERT_EQ(selector->text(), "10");
+    QTest::keyClick(selector, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(selector->text(), "2") << "undo works while the player stays";
+    QTest::keyClick(selector, '3');
+    ASSERT_TRUE(selector->lineEdit()->isUndoAvailable());
+
+    elsewhere->setFocus();
+    ASSERT_TRUE(elsewhere->hasFocus());
+    EXPECT_FALSE(selector->lineEdit()->isUndoAvailable());
+    EXPECT_EQ(selector->text(), "3");
+    EXPECT_EQ(changed.count(), 3);
+}
+
 TEST_F(SelectorTest, TheProgramsChangesReportNothing) {
     QSignalSpy changed(selector, &platform::Selector::changed);
     selector->addItems(Numbers(2, 10));
