@@ -1,5 +1,7 @@
 #include "platform/selector.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -88,18 +90,39 @@ void Selector::showPopup() {
     QComboBox::showPopup();
 }
 
+namespace {
+// Qt 6.4's line edit can leave its selection or caret partly outside the text after an undo and
+// redo; the next key would then wipe the text. Fitting them back in keeps every edit sane.
+void FitSelectionIntoText(QLineEdit& edit) {
+    const auto length = static_cast<int>(edit.text().size());
+    if (!edit.hasSelectedText()) {
+        if (edit.cursorPosition() > length) {
+            edit.setCursorPosition(length);
+        }
+        return;
+    }
+    const int start = std::clamp(edit.selectionStart(), 0, length);
+    const int end = std::clamp(edit.selectionStart() + edit.selectionLength(), start, length);
+    if (start != edit.selectionStart() || end - start != edit.selectionLength()) {
+        edit.setSelection(start, end - start);
+    }
+}
+}  // namespace
+
 template <typename Handler>
 void Selector::handlePlayerEvent(Handler handler) {
     struct DepthGuard {
         int& depth;
         ~DepthGuard() { --depth; }
     };
+    FitSelectionIntoText(*lineEdit());
     const QString before = text();
     ++playerEventDepth_;
     {
         const DepthGuard guard{playerEventDepth_};
         handler();
     }
+    FitSelectionIntoText(*lineEdit());
     if (text() != before) {
         emit changed();
     }
@@ -110,6 +133,11 @@ bool Selector::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsTypedCharacter(*key)) {
             handlePlayerEvent([&] { typeCharacter(key->text()); });
+            return true;
+        }
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            const bool undo = key->matches(QKeySequence::Undo);
+            handlePlayerEvent([&] { undo ? lineEdit()->undo() : lineEdit()->redo(); });
             return true;
         }
     }

@@ -445,6 +445,27 @@ TEST_F(SelectorTest, UndoLastsOneVisitToTheBox) {
     EXPECT_EQ(changed.count(), 3);
 }
 
+TEST_F(SelectorTest, UndoAndRedoLeaveTheLineWhole) {
+    // Qt's own line edit leaves its selection outside the text after this redo.
+    for (QWidget* target :
+         {static_cast<QWidget*>(selector), static_cast<QWidget*>(selector->lineEdit())}) {
+        start({"10", "20"}, "1");
+        selector->setFocus();
+        selector->lineEdit()->end(false);
+        QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier);
+        type(target, "z");
+        ASSERT_EQ(selector->text(), "z");
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+        const platform::LineState line = selector->lineState();
+        EXPECT_GE(line.selectionStart, 0);
+        EXPECT_LE(line.selectionStart + line.selectionLength, line.text.size());
+        EXPECT_LE(line.cursor, line.text.size());
+        type(target, "q");
+        EXPECT_FALSE(selector->text().isEmpty());
+    }
+}
+
 TEST_F(SelectorTest, TheProgramsChangesReportNothing) {
     QSignalSpy changed(selector, &platform::Selector::changed);
     selector->addItems(Numbers(2, 10));
