@@ -16,6 +16,15 @@ std::uint32_t UtcMillisecondsOfDay() {
 namespace {
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
 constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
+
+// Spreads neighbouring seeds (clock readings a millisecond apart) over the whole state; fed in
+// raw, they give sequences whose early values are correlated.
+std::uint64_t SplitMix64(std::uint64_t value) {
+    value += 0x9E3779B97F4A7C15ULL;
+    value = (value ^ (value >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    value = (value ^ (value >> 27U)) * 0x94D049BB133111EBULL;
+    return value ^ (value >> 31U);
+}
 }  // namespace
 
 ClockSeededRandom::ClockSeededRandom(Clock clock) : clock_(std::move(clock)) {
@@ -25,7 +34,7 @@ ClockSeededRandom::ClockSeededRandom(Clock clock) : clock_(std::move(clock)) {
 void ClockSeededRandom::Seed(std::uint32_t seed) {
     state_ = 0;
     Next32();
-    state_ += seed;
+    state_ += SplitMix64(seed);
     Next32();
 }
 

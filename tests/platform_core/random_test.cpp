@@ -62,6 +62,30 @@ TEST(ClockSeededRandom, StaysInRangeAndCoversIt) {
     EXPECT_THROW(random.Random(0), std::invalid_argument);
 }
 
+TEST(ClockSeededRandom, NeighbouringSeedsGiveUncorrelatedSequences) {
+    // The game seeds from a clock a millisecond apart; a weak seeding shows in the early values.
+    constexpr int kSeeds = 300000;
+    constexpr double kExpected = kSeeds / 80.0;
+    platform::ClockSeededRandom random;
+    for (int position : {1, 2, 15}) {
+        std::array<int, 80> counts{};
+        for (std::uint32_t seed = 43200000; seed < 43200000u + kSeeds; ++seed) {
+            random.Seed(seed);
+            std::int32_t value = 0;
+            for (int i = 0; i < position; ++i) {
+                value = random.Random(80);
+            }
+            ++counts[static_cast<std::size_t>(value)];
+        }
+        double chiSquare = 0;
+        for (int count : counts) {
+            chiSquare += (count - kExpected) * (count - kExpected) / kExpected;
+        }
+        // 153.7 is the chi-square quantile for 79 degrees of freedom at p = 1e-6.
+        EXPECT_LT(chiSquare, 153.7) << "value " << position << " after seeding";
+    }
+}
+
 TEST(UtcMillisecondsOfDay, LiesWithinOneDay) {
     EXPECT_LT(platform::UtcMillisecondsOfDay(), 24u * 60 * 60 * 1000);
 }
