@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     auto* gameSize = mainWindow.findChild<platform::Selector*>("ComboBox1");
     gameSize->lineEdit()->selectAll();
     QTest::keyClick(gameSize->lineEdit(), '5');
-    for (int number : {3, 15, 33, 42, 60}) {
+    for (int number : {4, 13, 33, 42, 60}) {
         QTest::mouseClick(mainWindow.Cell(number), Qt::LeftButton);
     }
     // The settlement's message boxes would wait for a player: close each as it opens.
