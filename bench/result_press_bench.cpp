@@ -15,9 +15,9 @@
 #include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
-#include "platform/application.h"
 #include "platform/colour_label.h"
 #include "platform/selector.h"
+#include "tests/support/game_application.h"
 #include "tests/support/scripted_random.h"
 
 namespace {
@@ -59,10 +59,8 @@ BENCHMARK(BM_ResultPress)->Iterations(3000)->UseManualTime()->Unit(benchmark::kM
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::SetApplicationTitle("ВИРОЛА");
-    platform::InstallFontSubstitutes();
+    testing_support::PreferOffscreenPlatform();
+    testing_support::GameApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

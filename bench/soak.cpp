@@ -11,9 +11,9 @@
 
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
-#include "platform/application.h"
 #include "platform/random.h"
 #include "platform/selector.h"
+#include "tests/support/game_application.h"
 
 namespace {
 
@@ -40,16 +40,16 @@ void Type(platform::Selector& selector, const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::SetApplicationTitle("ВИРОЛА");
-    platform::InstallFontSubstitutes();
+    testing_support::PreferOffscreenPlatform();
+    testing_support::GameApplication application(argc, argv);
 
     platform::ClockSeededRandom random;
     TForm1 form1(random, [] {});
     TForm2 form2;
     form1.show();
     form2.show();
+    // Focus moves between the boxes and the buttons as it does for a player.
+    QApplication::setActiveWindow(&form1);
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
         if (QWidget* box = QApplication::activeModalWidget()) {

@@ -11,10 +11,10 @@
 
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
-#include "platform/application.h"
 #include "platform/colour_label.h"
 #include "platform/random.h"
 #include "platform/selector.h"
+#include "tests/support/game_application.h"
 
 namespace {
 bool Save(QWidget& window, const QDir& folder, const char* name) {
@@ -30,9 +30,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
-    QApplication application(argc, argv);
-    platform::SetApplicationTitle("ВИРОЛА");
-    platform::InstallFontSubstitutes();
+    testing_support::GameApplication application(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(".")) {
         return 1;
