@@ -1,0 +1,5 @@
+# Where `cmake --install` puts the game: the program in bin/; packaging/ adds the desktop entry,
+# the software-centre page and the icons under share/.
+include(GNUInstallDirs)
+
+install(TARGETS virola RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs the build tree into a scratch prefix and checks what a desktop finds there: the program,
+# the launcher entry and software-centre page under the game's id, and one icon per theme size,
+# each a PNG of exactly that size. The id is written out here on purpose: desktops and software
+# centres know the game by it, so it must never change.
+# Usage: install_layout_test.sh <cmake> <build directory> <project version>
+set -euo pipefail
+cmake=$1 build=$2 version=$3
+id=io.github.virola.Virola
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() {
+    echo "FAIL: $1"
+    failures=$((failures + 1))
+}
+
+[ -x "$prefix/bin/virola" ] || fail "bin/virola is not an installed program"
+
+desktop=$prefix/share/applications/$id.desktop
+if [ -f "$desktop" ]; then
+    for line in "Exec=virola" "Icon=$id" "Terminal=false" "Name=Вирола" "Name[ru]=Вирола"; do
+        grep -qxF "$line" "$desktop" || fail "the desktop entry lacks the line $line"
+    done
+else
+    fail "no desktop entry at share/applications/$id.desktop"
+fi
+
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+if [ -f "$metainfo" ]; then
+    grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $id.desktop"
+    # The newest release comes first and must be the version being built.
+    newest=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+    [ "$newest" = "$version" ] ||
+        fail "the metainfo's newest release is \"$newest\", the project is $version"
+else
+    fail "no metainfo at share/metainfo/$id.metainfo.xml"
+fi
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() {
+    local bytes
+    read -r -a bytes <<<"$(od -An -v -tu1 -j16 -N8 "$1")"
+    echo "$(((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]))x$(((bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7]))"
+}
+for size in 16 24 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+    if [ ! -f "$icon" ]; then
+        fail "no ${size}x${size} icon"
+    elif [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' ')" != "89504e470d0a1a0a" ]; then
+        fail "the ${size}x${size} icon is not a PNG"
+    elif [ "$(png_size "$icon")" != "${size}x${size}" ]; then
+        fail "the ${size}x${size} icon is $(png_size "$icon") pixels"
+    fi
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed: program, desktop entry, metainfo and seven icon sizes under $id"
