@@ -31,6 +31,7 @@ long ResidentKilobytes() {
 }
 
 void Type(platform::Selector& selector, const char* text) {
+    selector.setFocus(Qt::TabFocusReason);
     selector.lineEdit()->selectAll();
     for (const char* key = text; *key != '\0'; ++key) {
         QTest::keyClick(selector.lineEdit(), *key);
@@ -48,8 +49,6 @@ int main(int argc, char** argv) {
     TForm2 form2;
     form1.show();
     form2.show();
-    // Focus moves between the boxes and the buttons as it does for a player.
-    QApplication::setActiveWindow(&form1);
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
         if (QWidget* box = QApplication::activeModalWidget()) {
@@ -65,6 +64,9 @@ int main(int argc, char** argv) {
     const char* sizes[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10"};
     long afterFirstHundred = 0;
     for (int ticket = 1; ticket <= 10000; ++ticket) {
+        // The focus moves between the boxes and the buttons as it does for a player; the
+        // message boxes take the activation with them when they close.
+        QApplication::setActiveWindow(&form1);
         Type(gameSize, sizes[ticket % 9]);
         QTest::mouseClick(quickPick, Qt::LeftButton);
         QTest::mouseClick(result, Qt::LeftButton);
