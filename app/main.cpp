@@ -12,7 +12,6 @@ int main(int, char** argv) {
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
     platform::SetApplicationTitle("ВИРОЛА");
-    platform::InstallFontSubstitutes();
     QApplication::setWindowIcon(QIcon(":/pictures/app_icon.png"));
 
     platform::ClockSeededRandom random;

@@ -5,6 +5,7 @@
 #include "help_window/help_texts.h"
 #include "platform/colors.h"
 #include "platform/colour_label.h"
+#include "platform/fonts.h"
 #include "platform/jpeg_picture_box.h"
 
 TForm2* Form2 = nullptr;
@@ -59,9 +60,7 @@ TForm2::TForm2() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, platform::colors::clFuchsia);
     setPalette(palette);
-    QFont font("MS Sans Serif");
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(platform::WindowFont(11));
     move(356, 105);
     resize(kClientSize);
 

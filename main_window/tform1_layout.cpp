@@ -8,21 +8,17 @@
 #include "platform/colors.h"
 #include "platform/colour_label.h"
 #include "platform/digital_clock.h"
+#include "platform/fonts.h"
 #include "platform/gif_animator.h"
 #include "platform/jpeg_picture_box.h"
 #include "platform/selector.h"
 
 using namespace platform::colors;
+using platform::WindowFont;
 
 namespace {
 
 constexpr int kCellColumns = 10;
-
-QFont WindowFont(int pixelSize) {
-    QFont font("MS Sans Serif");
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget.palette();
@@ -175,10 +171,7 @@ void TForm1::CreateSelectors() {
     ComboBox1 = AddSelector(this, "ComboBox1", {0, 288, 57, 21}, "2");
     ComboBox2 = AddSelector(this, "ComboBox2", {0, 312, 57, 21}, "1");
     ComboBox3 = AddSelector(this, "ComboBox3", {0, 336, 57, 21}, "1");
-    QFont fixedPitch("Courier New");
-    fixedPitch.setPixelSize(13);
-    fixedPitch.setFixedPitch(true);
-    ComboBox1->setFont(fixedPitch);
+    ComboBox1->setFont(platform::FixedPitchFont(13));
     ComboBox1->setAccessibleName("Вариант игры");
     ComboBox2->setAccessibleName("Ставка");
     ComboBox3->setAccessibleName("Число розыгрышей");

@@ -1,6 +1,5 @@
 #include "platform/application.h"
 
-#include <QFont>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -21,11 +20,6 @@ void SetApplicationTitle(const QString& title) {
 
 QString ApplicationTitle() {
     return Title();
-}
-
-void InstallFontSubstitutes() {
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
-    QFont::insertSubstitutions("Courier New", {"Liberation Mono"});
 }
 
 void ShowErrorBox(const QString& message) {

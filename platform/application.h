@@ -10,10 +10,6 @@ namespace platform {
 void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
 
-// "MS Sans Serif", the face the windows are designed in, is not on Linux; this maps it (and the
-// fixed-pitch face) to the closest installed ones.
-void InstallFontSubstitutes();
-
 // The application's default error box: the message with a full stop added, the error icon, one
 // OK button and the application title as caption. Returns when the player has closed it.
 void ShowErrorBox(const QString& message);

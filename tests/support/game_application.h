@@ -15,12 +15,11 @@ inline void PreferOffscreenPlatform() {
     }
 }
 
-// The application object titled and with the fonts mapped, as the game's start-up leaves it.
+// The application object titled as the game's start-up leaves it.
 class GameApplication : public QApplication {
   public:
     GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
         platform::SetApplicationTitle("ВИРОЛА");
-        platform::InstallFontSubstitutes();
     }
 };
 
