@@ -38,13 +38,11 @@ platform::ColourLabel* AddRule(QWidget* parent, const char* name, QRect place,
     return label;
 }
 
-platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect place,
-                                     const QString& resource) {
+platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect place) {
     auto* picture =
         new platform::JpegPictureBox(parent, platform::JpegPictureBox::Placement::TopLeft);
     picture->setObjectName(name);
     picture->setGeometry(place);
-    picture->loadResource(resource);
     return picture;
 }
 
@@ -64,8 +62,8 @@ TForm2::TForm2() {
     move(356, 105);
     resize(kClientSize);
 
-    Image1 = AddPicture(this, "Image1", {0, 0, 145, 473}, ":/pictures/prizes_small.jpg");
-    Image2 = AddPicture(this, "Image2", {152, 0, 129, 385}, ":/pictures/prizes_large.jpg");
+    Image1 = AddPicture(this, "Image1", {0, 0, 145, 473});
+    Image2 = AddPicture(this, "Image2", {152, 0, 129, 385});
     Image1->setAccessibleName("Таблица выигрышей, игры из 2–7 чисел");
     Image2->setAccessibleName("Таблица выигрышей, игры из 8–10 чисел");
     Label1 = AddRule(this, "Label1", {304, 8, 289, 161}, help_texts::Introduction());
@@ -73,6 +71,17 @@ TForm2::TForm2() {
     Label3 = AddRule(this, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);
     Label4 = AddText(this, "Label4", {8, 480, 242, 113}, help_texts::kCredits);
     Label5 = AddText(this, "Label5", {160, 392, 129, 57}, help_texts::kDraw);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    // Many games never open the help: its pictures are decoded when it is first shown, not
+    // before the main window's first paint.
+    if (!picturesLoaded_) {
+        Image1->loadResource(":/pictures/prizes_small.jpg");
+        Image2->loadResource(":/pictures/prizes_large.jpg");
+        picturesLoaded_ = true;
+    }
+    QWidget::showEvent(event);
 }
 
 TForm2::~TForm2() {

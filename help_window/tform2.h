@@ -16,7 +16,11 @@ class TForm2 : public QWidget {
     TForm2();
     ~TForm2() override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    bool picturesLoaded_ = false;
     platform::JpegPictureBox* Image1 = nullptr;
     platform::JpegPictureBox* Image2 = nullptr;
     platform::ColourLabel* Label1 = nullptr;

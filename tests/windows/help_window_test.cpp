@@ -1,6 +1,7 @@
 #include <QTimer>
 
 #include "help_window/help_texts.h"
+#include "platform/jpeg_picture_box.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
@@ -32,6 +33,10 @@ TEST_F(HelpWindow, ShowsTheRulesAndThePrizeTable) {
         EXPECT_EQ(widget->geometry(), expected.place);
         EXPECT_TRUE(widget->isVisible());
     }
+    EXPECT_EQ(control<platform::JpegPictureBox>("Image1", form2.get())->pictureSize(),
+              QSize(151, 473));
+    EXPECT_EQ(control<platform::JpegPictureBox>("Image2", form2.get())->pictureSize(),
+              QSize(212, 385));
     const QString rules = control<QLabel>("Label1", form2.get())->text();
     EXPECT_TRUE(rules.contains(QString(15, ' ') + "Основные правила." + QString(18, ' ') +
                                "Все заключаеться в том что нужно угадывать числа."));

@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "platform/jpeg_picture_box.h"
+
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
@@ -69,6 +71,13 @@ TEST_F(MainWindowLayout, EveryControlAtItsPlaceWithItsText) {
             EXPECT_EQ(TextOf(widget), QString::fromUtf8(expected.text));
         }
         EXPECT_EQ(widget->isVisible(), expected.visible);
+    }
+    const std::pair<const char*, QSize> pictures[] = {{"Image1", {500, 80}},
+                                                      {"Image2", {152, 204}},
+                                                      {"Image3", {30, 42}},
+                                                      {"Image4", {358, 224}}};
+    for (const auto& [name, size] : pictures) {
+        EXPECT_EQ(control<platform::JpegPictureBox>(name)->pictureSize(), size) << name;
     }
     EXPECT_EQ(label("Label5")->toolTip(), "что неверите");
     EXPECT_EQ(control<QPushButton>("Button2")->toolTip(), "проверить лоторею");
