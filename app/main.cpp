@@ -13,6 +13,8 @@ int main(int, char** argv) {
     QApplication application(argumentCount, argv);
     platform::SetApplicationTitle("ВИРОЛА");
     QApplication::setWindowIcon(QIcon(":/pictures/app_icon.png"));
+    // Lets the desktop match the window to its menu entry.
+    QGuiApplication::setDesktopFileName("io.github.virola.Virola");
 
     platform::ClockSeededRandom random;
     TForm1 mainWindow(random);

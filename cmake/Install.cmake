@@ -3,3 +3,5 @@
 include(GNUInstallDirs)
 
 install(TARGETS virola RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian's place for the licence of a package's files.
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
