@@ -6,24 +6,28 @@ namespace assets {
 
 namespace {
 
-constexpr QSize kIconSize{32, 32};
+// The ball as drawn on the 32-pixel canvas, scaled for the others.
+constexpr double kDesignSize = 32.0;
+constexpr double kDesignRadius = 15.2;
 
-QImage DrawBallIcon(QColor colour, const QString& label, double labelScale) {
-    QImage image = Canvas(kIconSize, Qt::transparent);
+QImage DrawBallIcon(int size, QColor colour, const QString& label, double labelScale) {
+    QImage image = Canvas(QSize(size, size), Qt::transparent);
     QPainter painter(&image);
     PrepareSmooth(painter);
-    DrawLotteryBall(painter, QPointF(16, 16), 15.2, colour, label, labelScale);
+    const double half = size / 2.0;
+    DrawLotteryBall(painter, QPointF(half, half), kDesignRadius * size / kDesignSize, colour, label,
+                    labelScale);
     return image;
 }
 
 }  // namespace
 
-QImage DrawAppIcon() {
-    return DrawBallIcon(palette::kRed, QStringLiteral("7"), 0.85);
+QImage DrawAppIcon(int size) {
+    return DrawBallIcon(size, palette::kRed, QStringLiteral("7"), 0.85);
 }
 
-QImage DrawHelpIcon() {
-    return DrawBallIcon(palette::kBlue, QStringLiteral("?"), 0.9);
+QImage DrawHelpIcon(int size) {
+    return DrawBallIcon(size, palette::kBlue, QStringLiteral("?"), 0.9);
 }
 
 }  // namespace assets

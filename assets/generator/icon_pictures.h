@@ -4,8 +4,9 @@
 
 namespace assets {
 
-// 32 x 32 icons on a transparent background: the game's own, and the help window's.
-QImage DrawAppIcon();
-QImage DrawHelpIcon();
+// Square icons on a transparent background, 32 pixels unless asked otherwise: the game's own,
+// and the help window's.
+QImage DrawAppIcon(int size = 32);
+QImage DrawHelpIcon(int size = 32);
 
 }  // namespace assets

@@ -4,7 +4,6 @@
 // Usage: virola_icon_generator <output directory> <size>...
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <charconv>
 #include <filesystem>
@@ -13,24 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "assets/generator/paint_kit.h"
+#include "assets/generator/icon_pictures.h"
 
 namespace {
-
-// The window icon's ball on its 32-pixel canvas: centre, radius and the figure's size.
-constexpr double kDesignSize = 32.0;
-constexpr double kDesignRadius = 15.2;
-constexpr double kFigureScale = 0.85;
-
-QImage DrawIcon(int size) {
-    QImage image = assets::Canvas(QSize(size, size), Qt::transparent);
-    QPainter painter(&image);
-    assets::PrepareSmooth(painter);
-    const double half = size / 2.0;
-    assets::DrawLotteryBall(painter, QPointF(half, half), kDesignRadius * size / kDesignSize,
-                            assets::palette::kRed, QStringLiteral("7"), kFigureScale);
-    return image;
-}
 
 std::optional<int> ParseSize(std::string_view text) {
     int size = 0;
@@ -59,7 +43,7 @@ int main(int argc, char** argv) {
         }
         const std::string name = std::to_string(*size) + ".png";
         const std::filesystem::path file = directory / name;
-        if (!DrawIcon(*size).save(QString::fromStdString(file.string()), "PNG")) {
+        if (!assets::DrawAppIcon(*size).save(QString::fromStdString(file.string()), "PNG")) {
             std::cerr << "cannot write " << file << '\n';
             return 1;
         }
