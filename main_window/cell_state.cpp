@@ -8,7 +8,6 @@
 namespace {
 constexpr std::array kAllStates = {CellState::Free, CellState::Chosen, CellState::Guessed,
                                    CellState::Missed};
-}  // namespace
 
 QColor ColourOf(CellState state) {
     using namespace platform::colors;
@@ -25,19 +24,7 @@ QColor ColourOf(CellState state) {
     return {};
 }
 
-std::optional<CellState> StateOf(const platform::ColourLabel& cell) {
-    for (CellState state : kAllStates) {
-        if (cell.background() == ColourOf(state)) {
-            return state;
-        }
-    }
-    return std::nullopt;
-}
-
-bool IsInState(const platform::ColourLabel& cell, CellState state) {
-    return cell.background() == ColourOf(state);
-}
-
+// The state in words, for screen readers.
 QString SpokenName(CellState state) {
     switch (state) {
         case CellState::Free:
@@ -50,6 +37,20 @@ QString SpokenName(CellState state) {
             return "неугадал";
     }
     return {};
+}
+}  // namespace
+
+std::optional<CellState> StateOf(const platform::ColourLabel& cell) {
+    for (CellState state : kAllStates) {
+        if (cell.background() == ColourOf(state)) {
+            return state;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsInState(const platform::ColourLabel& cell, CellState state) {
+    return cell.background() == ColourOf(state);
 }
 
 void SetState(platform::ColourLabel& cell, CellState state) {

@@ -11,10 +11,6 @@
 // A board cell's state is its background colour, and nothing else records it.
 enum class CellState { Free, Chosen, Guessed, Missed };
 
-QColor ColourOf(CellState state);
-// The state in words, for screen readers.
-QString SpokenName(CellState state);
-
 // The state a cell's colour shows; nullopt for a colour that is none of the four.
 std::optional<CellState> StateOf(const platform::ColourLabel& cell);
 bool IsInState(const platform::ColourLabel& cell, CellState state);
