@@ -32,15 +32,8 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# -displayfd has Xvfb choose a free display and say which once it listens.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-display=:$(head -n 1 "$work/display")
+source scripts/private-xvfb.sh
+start_private_xvfb "$work"
 
 # The environment of each platform, for env(1).
 platforms=(offscreen xcb)

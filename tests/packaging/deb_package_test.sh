@@ -66,15 +66,8 @@ while read -r soname; do
     [[ "$depended" == *" $owner "* ]] || fail "$soname comes from $owner, which Depends lacks: $depends"
 done < <(readelf -d "$program" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p')
 
-# -displayfd has Xvfb choose a free display and say which once it listens.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=:$(head -n 1 "$work/display")
+source "$(dirname "$0")/../../scripts/private-xvfb.sh"
+start_private_xvfb "$work" || fail "no display"
 
 env -u QT_QPA_PLATFORM DISPLAY="$display" "$program" >"$work/game.log" 2>&1 &
 game_pid=$!

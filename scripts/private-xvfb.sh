@@ -1,0 +1,17 @@
+# Sourced by scripts that show windows: start_private_xvfb WORK_DIR starts an Xvfb of its own on a
+# display it picks itself (-displayfd names it once it listens), and sets xvfb_pid and display.
+# On failure it prints why and returns 1; the caller kills xvfb_pid when done.
+start_private_xvfb() {
+    local work=$1
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$work/display" ]; then
+        echo "Xvfb did not start: $(cat "$work/xvfb.log")"
+        return 1
+    fi
+    display=:$(head -n 1 "$work/display")
+}
