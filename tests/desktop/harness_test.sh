@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The desktop harness gives each command a desktop of its own and the command's exit status back.
+# harness_test.sh WITH_DESKTOP
+set -uo pipefail
+with_desktop=$1
+failures=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+    else
+        echo "FAILED: $what"
+        failures=$((failures + 1))
+    fi
+}
+
+status_of() {
+    "$with_desktop" "$@" >/dev/null 2>&1
+    echo $?
+}
+
+check "the command's exit status comes back" [ "$(status_of -- sh -c 'exit 7')" = 7 ]
+check "openbox manages the display" [ "$(status_of -- sh -c \
+    'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"')" = 0 ]
+check "--no-wm leaves the display unmanaged" [ "$(status_of --no-wm -- sh -c \
+    'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"')" = 1 ]
+check "the accessibility bus answers on the private session bus" [ "$(status_of -- sh -c \
+    '[ "$DBUS_SESSION_BUS_ADDRESS" != "$0" ] && dbus-send --session --print-reply \
+     --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | grep -q unix:' \
+    "${DBUS_SESSION_BUS_ADDRESS:-none}")" = 0 ]
+check "Qt runs on xcb with accessibility on and a private runtime directory" [ "$(status_of -- \
+    sh -c '[ "$QT_QPA_PLATFORM" = xcb ] && [ "$QT_LINUX_ACCESSIBILITY_ALWAYS_ON" = 1 ] &&
+           [ "$XDG_RUNTIME_DIR" != "$0" ] && [ "$(stat -c %a "$XDG_RUNTIME_DIR")" = 700 ]' \
+    "${XDG_RUNTIME_DIR:-none}")" = 0 ]
+check "--dark selects a dark colour scheme for Qt" [ "$(status_of --dark -- sh -c \
+    '[ "$QT_QPA_PLATFORMTHEME" = qt6ct ] &&
+     grep -q "^color_scheme_path=.*darker.conf" "$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"')" = 0 ]
+
+display=$("$with_desktop" -- sh -c 'echo "$DISPLAY"')
+check "the display is gone afterwards" sh -c "! xdpyinfo -display '$display' >/dev/null 2>&1"
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# with_desktop.sh [--dark] [--no-wm] -- COMMAND ARGS...
+# Runs COMMAND on a desktop of its own: a private Xvfb (1280x1024x24) with openbox managing it
+# (unless --no-wm), a private D-Bus session bus with the accessibility bus up, Qt on xcb with
+# accessibility on, a private XDG_RUNTIME_DIR and configuration home, and with --dark a dark
+# palette for Qt (qt6ct's dark colour scheme). Exits with COMMAND's status and leaves nothing
+# running behind it.
+set -euo pipefail
+
+usage() {
+    echo "usage: $0 [--dark] [--no-wm] -- COMMAND ARGS..." >&2
+    exit 2
+}
+
+dark=false
+window_manager=true
+while [ $# -gt 0 ]; do
+    case $1 in
+        --dark) dark=true ;;
+        --no-wm) window_manager=false ;;
+        --) shift; break ;;
+        *) usage ;;
+    esac
+    shift
+done
+[ $# -gt 0 ] || usage
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local index
+    for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
+        kill "${pids[index]}" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Polls CHECK (a command) up to ten seconds; prints WHAT on failure.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "with_desktop: $what did not come up" >&2
+    return 1
+}
+
+export XDG_RUNTIME_DIR=$work/runtime
+export XDG_CONFIG_HOME=$work/config
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+unset WAYLAND_DISPLAY SESSION_MANAGER
+
+source "$(dirname "$0")/../../scripts/private-xvfb.sh"
+start_private_xvfb "$work" || exit 1
+pids+=("$xvfb_pid")
+export DISPLAY=$display
+
+dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+pids+=($!)
+wait_for "the session bus" test -s "$work/bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+# Asking for its address starts the accessibility bus; it ends with the session bus.
+wait_for "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus \
+    /org/a11y/bus org.a11y.Bus.GetAddress
+
+if $window_manager; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+fi
+
+export QT_QPA_PLATFORM=xcb
+export QT_ACCESSIBILITY=1
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+if $dark; then
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<EOF
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+EOF
+    export QT_QPA_PLATFORMTHEME=qt6ct
+fi
+
+status=0
+"$@" || status=$?
+exit "$status"
