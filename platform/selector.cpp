@@ -21,6 +21,19 @@ bool IsTypedCharacter(const QKeyEvent& event) {
     return codePoints.size() == 1 && QChar::isPrint(static_cast<char32_t>(codePoints.front()));
 }
 
+// Backspace as a line edit takes it: alone or with Shift. With Ctrl it deletes a word, which
+// counts as any other edit.
+bool IsBackspace(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Backspace &&
+           (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+}
+
+// Focus the player brings with the keyboard, or that comes back with the window.
+bool SelectsWholeText(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
 QStringList ItemTexts(const QComboBox& box) {
     QStringList texts;
     texts.reserve(box.count());
@@ -86,7 +99,7 @@ LineState Selector::lineState() const {
 }
 
 void Selector::showPopup() {
-    textWhenListOpened_ = text();
+    listOpen_ = true;
     QComboBox::showPopup();
 }
 
@@ -110,7 +123,7 @@ void FitSelectionIntoText(QLineEdit& edit) {
 }  // namespace
 
 template <typename Handler>
-void Selector::handlePlayerEvent(Handler handler) {
+void Selector::handlePlayerEvent(Handler handler, bool reportAlways) {
     struct DepthGuard {
         int& depth;
         ~DepthGuard() { --depth; }
@@ -123,7 +136,7 @@ void Selector::handlePlayerEvent(Handler handler) {
         handler();
     }
     FitSelectionIntoText(*lineEdit());
-    if (text() != before) {
+    if (reportAlways || text() != before) {
         emit changed();
     }
 }
@@ -140,19 +153,25 @@ bool Selector::eventFilter(QObject* watched, QEvent* event) {
             handlePlayerEvent([&] { undo ? lineEdit()->undo() : lineEdit()->redo(); });
             return true;
         }
+        if (IsBackspace(*key)) {
+            handlePlayerEvent([&] { lineEdit()->event(key); }, true);
+            return true;
+        }
     }
     return QComboBox::eventFilter(watched, event);
 }
 
 void Selector::keyPressEvent(QKeyEvent* event) {
-    handlePlayerEvent([&] {
-        if (IsTypedCharacter(*event)) {
-            typeCharacter(event->text());
-            event->accept();
-        } else {
-            QComboBox::keyPressEvent(event);
-        }
-    });
+    handlePlayerEvent(
+        [&] {
+            if (IsTypedCharacter(*event)) {
+                typeCharacter(event->text());
+                event->accept();
+            } else {
+                QComboBox::keyPressEvent(event);
+            }
+        },
+        IsBackspace(*event));
 }
 
 void Selector::wheelEvent(QWheelEvent* event) {
@@ -174,6 +193,13 @@ void Selector::typeCharacter(const QString& character) {
     // The text already equals the item, so making it current leaves the text alone.
     setCurrentIndex(result.item);
     edit->setSelection(result.line.selectionStart, result.line.selectionLength);
+}
+
+void Selector::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    if (SelectsWholeText(event->reason())) {
+        lineEdit()->selectAll();
+    }
 }
 
 void Selector::focusOutEvent(QFocusEvent* event) {
@@ -201,14 +227,12 @@ void Selector::onTextEdited(const QString& text) {
 
 void Selector::onActivated() {
     // An item picked in the open list; Up, Down and the wheel are reported as player events.
-    if (playerEventDepth_ > 0 || !textWhenListOpened_) {
+    if (playerEventDepth_ > 0 || !listOpen_) {
         return;
     }
-    const QString before = *textWhenListOpened_;
-    textWhenListOpened_.reset();
-    if (text() != before) {
-        emit changed();
-    }
+    listOpen_ = false;
+    lineEdit()->selectAll();
+    emit changed();
 }
 
 }  // namespace platform

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 class QEvent;
 class QFocusEvent;
 class QKeyEvent;
@@ -41,14 +39,18 @@ TypeAheadResult TypeCharacter(const QStringList& items, const LineState& before,
 
 // An editable drop-down list: the player picks an item or types any text, helped by the
 // type-ahead rule above, which applies to every key whose text is one printable character typed
-// without Ctrl. Typed text never becomes an item.
+// without Ctrl. Typed text never becomes an item. As a standard drop-down list does, it selects
+// its whole text when the keyboard or the window's activation brings the focus to it and when an
+// item is picked from the list, so the next key types over the text instead of after it.
 //
-// changed() fires once for every edit by the player that changes the shown text: a typed
-// character, Backspace, Delete, cut, paste, undo, an item picked from the list, the Up and Down
-// keys or the mouse wheel. An edit that leaves the text as it was fires nothing: Backspace in an
-// empty text, a type-ahead completion to the text already shown, Enter. Leaving the selector
-// never changes its text nor fires changed(); it ends what Ctrl+Z can undo. Changes made by the
-// program (setText, the QComboBox item functions) fire nothing either.
+// changed() fires once for each of the player's edits:
+// - an item picked from the list, even the one already shown;
+// - Backspace, even when there is nothing to delete;
+// - a typed character, unless it completes to the item already shown;
+// - any other edit that changes the text: Delete, cut, paste, undo, the Up and Down keys or the
+//   mouse wheel; one that leaves the text as it was (Delete at the end, Enter) fires nothing.
+// Leaving the selector never changes its text nor fires changed(); it ends what Ctrl+Z can undo.
+// Changes made by the program (setText, the QComboBox item functions) fire nothing either.
 class Selector : public QComboBox {
     Q_OBJECT
 
@@ -69,14 +71,16 @@ class Selector : public QComboBox {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    // Runs one key or wheel event of the player and fires changed() if it changed the text.
+    // Runs one key or wheel event of the player and fires changed() if it changed the text, or
+    // in any case when reportAlways.
     template <typename Handler>
-    void handlePlayerEvent(Handler handler);
+    void handlePlayerEvent(Handler handler, bool reportAlways = false);
 
     void typeCharacter(const QString& character);
     void endEditing();
@@ -84,8 +88,8 @@ class Selector : public QComboBox {
     void onActivated();
 
     int playerEventDepth_ = 0;
-    QString lastText_;  // the line's text as of its latest change, whoever made it
-    std::optional<QString> textWhenListOpened_;
+    QString lastText_;       // the line's text as of its latest change, whoever made it
+    bool listOpen_ = false;  // shown by showPopup, until an item is picked
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -129,7 +130,8 @@ TEST(TypeCharacter, CompletesToTheFirstItemBeginningWithTheTypedText) {
     }
 }
 
-// One action of the player on the keyboard: a character typed, or a key with modifiers.
+// One action of the player: a character typed, a key with modifiers, or a row of the list
+// clicked after opening it.
 struct Typed {
     QString character;
 };
@@ -137,7 +139,10 @@ struct Pressed {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
-using KeyAction = std::variant<Typed, Pressed>;
+struct Picked {
+    int row;
+};
+using KeyAction = std::variant<Typed, Pressed, Picked>;
 
 class SelectorTest : public ::testing::Test {
   protected:
@@ -171,13 +176,22 @@ class SelectorTest : public ::testing::Test {
         QApplication::sendEvent(target, &release);
     }
 
-    static void act(QWidget* target, const KeyAction& action) {
+    void act(QWidget* target, const KeyAction& action) {
         if (const auto* typed = std::get_if<Typed>(&action)) {
             type(target, typed->character);
+        } else if (const auto* pressed = std::get_if<Pressed>(&action)) {
+            QTest::keyClick(target, pressed->key, pressed->modifiers);
         } else {
-            const auto& pressed = std::get<Pressed>(action);
-            QTest::keyClick(target, pressed.key, pressed.modifiers);
+            selector->showPopup();
+            ASSERT_TRUE(selector->view()->isVisible());
+            clickItem(std::get<Picked>(action).row);
         }
+    }
+
+    void clickItem(int row) {
+        QAbstractItemView* list = selector->view();
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
     QString selected() const { return selector->lineEdit()->selectedText(); }
@@ -225,14 +239,14 @@ TEST_F(SelectorTest, KeysChangeTheTextAndReportEachChangeOnce) {
          "1",
          "",
          2},
-        {"Backspace on an empty text", words, "", {Pressed{Qt::Key_Backspace}}, "", "", 0},
+        {"Backspace on an empty text", words, "", {Pressed{Qt::Key_Backspace}}, "", "", 1},
         {"Backspace at the start",
          words,
          "Abc",
          {Pressed{Qt::Key_Home}, Pressed{Qt::Key_Backspace}},
          "Abc",
          "",
-         0},
+         1},
         {"Delete", words, "Abc", {Pressed{Qt::Key_Home}, Pressed{Qt::Key_Delete}}, "bc", "", 1},
         {"Delete at the end",
          words,
@@ -305,6 +319,72 @@ TEST_F(SelectorTest, KeysChangeTheTextAndReportEachChangeOnce) {
     }
 }
 
+TEST_F(SelectorTest, TheChangeEventFiresByTheRule) {
+    const QStringList sizes = Numbers(2, 10);
+    const QStringList stakes = Numbers(1, 10);
+    const struct {
+        std::string name;
+        QStringList items;
+        QString start;  // shown whole selected
+        std::vector<KeyAction> actions;
+        QString text;
+        QString selected;
+        int changes;
+    } cases[] = {
+        // Picking an item from the list fires, even the item already shown, and selects it.
+        {"pick another item", sizes, "2", {Picked{3}}, "5", "5", 1},
+        {"pick the item shown", sizes, "5", {Picked{3}}, "5", "5", 1},
+        {"pick the item shown over typed text", sizes, "5", {Typed{"x"}, Picked{3}}, "5", "5", 2},
+        {"a key after a pick types over it", sizes, "2", {Picked{3}, Typed{"1"}}, "10", "0", 2},
+        // Backspace fires, even with nothing to delete.
+        {"Backspace on a selection", sizes, "7", {Pressed{Qt::Key_Backspace}}, "", "", 1},
+        {"Backspace in an empty box", sizes, "", {Pressed{Qt::Key_Backspace}}, "", "", 1},
+        {"Backspace twice in an empty box",
+         sizes,
+         "",
+         {Pressed{Qt::Key_Backspace}, Pressed{Qt::Key_Backspace}},
+         "",
+         "",
+         2},
+        {"Backspace before the first character",
+         sizes,
+         "7",
+         {Pressed{Qt::Key_Home}, Pressed{Qt::Key_Backspace}},
+         "7",
+         "",
+         1},
+        {"Shift+Backspace", sizes, "", {Pressed{Qt::Key_Backspace, Qt::ShiftModifier}}, "", "", 1},
+        // A typed key that completes to the item already shown fires nothing.
+        {"typed over the item it completes to", stakes, "1", {Typed{"1"}}, "1", "", 0},
+        {"typed into the completed tail", sizes, "2", {Typed{"1"}, Typed{"0"}}, "10", "", 1},
+        // Every other printable key fires.
+        {"completes to another item", sizes, "2", {Typed{"1"}}, "10", "0", 1},
+        {"no item begins with it", sizes, "2", {Typed{"0"}}, "0", "", 1},
+        {"a space", sizes, "2", {Typed{" "}}, " ", "", 1},
+        {"a Cyrillic letter", sizes, "2", {Typed{QStringLiteral("ж")}}, QStringLiteral("ж"), "", 1},
+        {"typed on past every item",
+         sizes,
+         "2",
+         {Typed{"1"}, Typed{"0"}, Typed{"0"}},
+         "100",
+         "",
+         2},
+    };
+    for (QWidget* target : std::vector<QWidget*>{selector, selector->lineEdit()}) {
+        const std::string where = target == selector ? "box: " : "line: ";
+        for (const auto& c : cases) {
+            start(c.items, c.start);
+            QSignalSpy changed(selector, &platform::Selector::changed);
+            for (const auto& action : c.actions) {
+                act(target, action);
+            }
+            EXPECT_EQ(selector->text(), c.text) << where << c.name;
+            EXPECT_EQ(selected(), c.selected) << where << c.name;
+            EXPECT_EQ(changed.count(), c.changes) << where << c.name;
+        }
+    }
+}
+
 TEST_F(SelectorTest, TypedCharactersFollowTheRuleWhateverTheSequence) {
     // Random keys over a small alphabet that often completes and often does not; the widget must
     // end every typed character in the state TypeCharacter gives.
@@ -337,19 +417,17 @@ TEST_F(SelectorTest, TypedCharactersFollowTheRuleWhateverTheSequence) {
             ASSERT_EQ(after, expected) << "step " << step << " from " << Show(before) << " typing "
                                        << typed->character.toStdString() << ": got " << Show(after);
         }
-        expectedChanges += after.text != before.text ? 1 : 0;
+        const auto* pressed = std::get_if<Pressed>(&key);
+        const bool backspace = pressed != nullptr && pressed->key == Qt::Key_Backspace;
+        expectedChanges += backspace || after.text != before.text ? 1 : 0;
         ASSERT_EQ(changed.count(), expectedChanges) << "step " << step;
     }
     EXPECT_GT(expectedChanges, 100);
 }
 
-TEST_F(SelectorTest, PickingFromTheOpenListReportsAChangedText) {
+TEST_F(SelectorTest, PickingFromTheOpenListIsReportedAndSelectsTheText) {
     const QStringList items = Numbers(2, 10);
     QAbstractItemView* list = selector->view();
-    const auto clickItem = [&](int row) {
-        const QRect cell = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-    };
 
     start(items, "4");
     QSignalSpy changed(selector, &platform::Selector::changed);
@@ -357,29 +435,71 @@ TEST_F(SelectorTest, PickingFromTheOpenListReportsAChangedText) {
     ASSERT_TRUE(list->isVisible());
     clickItem(5);
     EXPECT_EQ(selector->text(), "7");
+    EXPECT_EQ(selected(), "7");
     EXPECT_EQ(changed.count(), 1);
 
     selector->showPopup();
     clickItem(5);
-    EXPECT_EQ(changed.count(), 1) << "the item already shown";
+    EXPECT_EQ(changed.count(), 2) << "the item already shown";
 
     selector->showPopup();
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(selector->text(), "8");
-    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(selected(), "8");
+    EXPECT_EQ(changed.count(), 3);
 
     type(selector, "x");
-    ASSERT_EQ(changed.count(), 3);
+    ASSERT_EQ(changed.count(), 4);
     selector->showPopup();
     clickItem(6);
     EXPECT_EQ(selector->text(), "8") << "picking the current item again replaces typed text";
-    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(changed.count(), 5);
 
     selector->showPopup();
     QTest::keyClick(list, Qt::Key_Escape);
     EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(changed.count(), 5);
+}
+
+TEST_F(SelectorTest, FocusFromTheKeyboardOrTheWindowSelectsTheWholeText) {
+    QWidget other;
+    other.resize(100, 50);
+    other.show();
+    const auto activate = [](QWidget& topLevel) {
+        topLevel.activateWindow();
+        return QTest::qWaitForWindowActive(&topLevel);
+    };
+    const struct {
+        std::string name;
+        std::function<void()> focus;  // brings the focus to the selector from elsewhere
+        bool wholeSelected;
+    } cases[] = {
+        {"Tab", [&] { QTest::keyClick(elsewhere, Qt::Key_Tab); }, true},
+        {"Shift+Tab", [&] { QTest::keyClick(elsewhere, Qt::Key_Backtab, Qt::ShiftModifier); },
+         true},
+        {"the window activated again",
+         [&] {
+             selector->setFocus();
+             selector->lineEdit()->setCursorPosition(1);
+             ASSERT_TRUE(activate(other));
+             ASSERT_TRUE(activate(window));
+         },
+         true},
+        {"a click into the text",
+         [&] { QTest::mouseClick(selector->lineEdit(), Qt::LeftButton, {}, QPoint(2, 5)); }, false},
+    };
+    for (const auto& c : cases) {
+        start(Numbers(2, 10), "5");
+        ASSERT_TRUE(activate(window)) << c.name;
+        elsewhere->setFocus();
+        selector->lineEdit()->deselect();
+        c.focus();
+        ASSERT_TRUE(selector->hasFocus()) << c.name;
+        EXPECT_EQ(selected(), c.wholeSelected ? "5" : "") << c.name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        EXPECT_EQ(selector->text(), c.wholeSelected ? "10" : "15") << c.name;
+    }
 }
 
 TEST_F(SelectorTest, TheWheelPicksTheNextItem) {

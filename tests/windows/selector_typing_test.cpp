@@ -96,4 +96,26 @@ TEST_F(SelectorTyping, DrawCountThatIsNoNumberKeepsTheOldCountAndTheNewSize) {
     EXPECT_EQ(board(), std::string(80, '.'));
 }
 
+TEST_F(SelectorTyping, TheFirstKeyTypesOverTheTextAfterStartUpAndAfterAPick) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+    platform::Selector* box = selector("ComboBox1");
+    ASSERT_TRUE(box->hasFocus());
+    // Keys reach the window as the window system delivers them, to whatever has the focus.
+    QTest::keyClick(form1->windowHandle(), Qt::Key_1);
+    EXPECT_EQ(box->text(), "10");
+    EXPECT_EQ(state().GameSize, 10);
+
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+    const QModelIndex five = box->model()->index(3, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(five).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible() && box->hasFocus(); }));
+    ASSERT_EQ(state().GameSize, 5);
+    QTest::keyClick(form1->windowHandle(), Qt::Key_1);
+    EXPECT_EQ(box->text(), "10");
+    EXPECT_EQ(state().GameSize, 10);
+    EXPECT_TRUE(watcher.boxes().empty());
+}
+
 }  // namespace
