@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
 #include "platform/application.h"
@@ -16,9 +17,12 @@ int main(int, char** argv) {
     // Lets the desktop match the window to its menu entry.
     QGuiApplication::setDesktopFileName("io.github.virola.Virola");
 
+    game::GameState game;
     platform::ClockSeededRandom random;
-    TForm1 mainWindow(random);
+    // The help window exists before the main window that is handed it; it stays hidden until
+    // «Помощь» is pressed, and the main window is still the one whose closing ends the game.
     TForm2 helpWindow;
+    TForm1 mainWindow(game, helpWindow, random);
     mainWindow.show();
     return QApplication::exec();
 }

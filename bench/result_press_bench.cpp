@@ -24,8 +24,9 @@ namespace {
 
 void BM_ResultPress(benchmark::State& bench) {
     testing_support::ScriptedRandom random;
-    TForm1 form1(random);
+    game::GameState game;
     TForm2 form2;
+    TForm1 form1(game, form2, random);
     form1.show();
     form1.findChild<platform::Selector*>("ComboBox2")->setText("0");
     auto* playAgain = form1.findChild<QPushButton*>("Button3");
@@ -46,7 +47,7 @@ void BM_ResultPress(benchmark::State& bench) {
         bench.SetIterationTime(press.count());
         pressMicroseconds.push_back(press.count() * 1e6);
     }
-    if (game::TheGame().DayNo != static_cast<std::int32_t>(bench.iterations())) {
+    if (game.DayNo != static_cast<std::int32_t>(bench.iterations())) {
         bench.SkipWithError("a press did not settle its ticket");
         return;
     }

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
 #include "platform/random.h"
@@ -45,8 +46,9 @@ int main(int argc, char** argv) {
     testing_support::GameApplication application(argc, argv);
 
     platform::ClockSeededRandom random;
-    TForm1 form1(random, [] {});
+    game::GameState game;
     TForm2 form2;
+    TForm1 form1(game, form2, random, [] {});
     form1.show();
     form2.show();
     QTimer closer;

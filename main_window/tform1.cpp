@@ -25,8 +25,9 @@ std::int32_t IntegerOf(const platform::Selector& selector) {
 }
 }  // namespace
 
-TForm1::TForm1(platform::RandomSource& random, Terminator terminate)
-    : state_(game::TheGame()), random_(random), terminate_(std::move(terminate)) {
+TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSource& random,
+               Terminator terminate)
+    : state_(state), helpWindow_(helpWindow), random_(random), terminate_(std::move(terminate)) {
     Form1 = this;
     CreateControls();
     desk_ = std::make_unique<WindowTicketDesk>(*ComboBox2, *Label3, *Label9, terminate_);
@@ -116,9 +117,9 @@ void TForm1::ComboBox3Change() {
 }
 
 void TForm1::Button1Click() {
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
+    helpWindow_.show();
+    helpWindow_.raise();
+    helpWindow_.activateWindow();
 }
 
 void TForm1::ResetBoard() {

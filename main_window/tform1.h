@@ -18,6 +18,7 @@ class JpegPictureBox;
 class Selector;
 }  // namespace platform
 class QPushButton;
+class TForm2;
 class WindowTicketDesk;
 
 // The main window: the board of 80 numbers, the selectors, the buttons and the read-outs.
@@ -27,9 +28,10 @@ class TForm1 : public QWidget {
   public:
     using Terminator = std::function<void()>;
 
-    // The game draws from random; terminate ends the process on bankruptcy.
-    explicit TForm1(platform::RandomSource& random,
-                    Terminator terminate = platform::TerminateProcess);
+    // The window plays on state and shows helpWindow on «Помощь»; the game draws from random;
+    // terminate ends the process on bankruptcy.
+    TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSource& random,
+           Terminator terminate = platform::TerminateProcess);
     ~TForm1() override;
 
     platform::ColourLabel* Cell(int number) const;
@@ -59,6 +61,7 @@ class TForm1 : public QWidget {
     void ColourDrawnNumber(int k, std::array<bool, game::kHighestNumber>& guessedNow);
 
     game::GameState& state_;
+    TForm2& helpWindow_;
     platform::RandomSource& random_;
     Terminator terminate_;
     std::unique_ptr<WindowTicketDesk> desk_;

@@ -18,8 +18,4 @@ TEST(GameState, FieldsHaveTheirWidthsAndStartAsZero) {
     }
 }
 
-TEST(GameState, TheGameIsOneInstance) {
-    EXPECT_EQ(&game::TheGame(), &game::TheGame());
-}
-
 }  // namespace

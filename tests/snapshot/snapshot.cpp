@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
 #include "platform/colour_label.h"
@@ -38,8 +39,9 @@ int main(int argc, char** argv) {
 
     // A fixed seed: the snapshot shows the same ticket every time.
     platform::ClockSeededRandom random([] { return 20261222u; });
-    TForm1 mainWindow(random, [] {});
+    game::GameState game;
     TForm2 helpWindow;
+    TForm1 mainWindow(game, helpWindow, random, [] {});
     mainWindow.show();
     helpWindow.show();
     if (!QTest::qWaitForWindowExposed(&mainWindow) || !QTest::qWaitForWindowExposed(&helpWindow)) {

@@ -20,23 +20,23 @@
 #include "tests/support/scripted_random.h"
 #include "tests/windows/message_box_watcher.h"
 
-// A fresh game as start-up makes it: the main window, then the hidden help window, with the
-// generator scripted and every message box closed by a watcher.
+// A fresh game as start-up makes it: the hidden help window and the main window that shows it,
+// playing on a game of their own, with the generator scripted and every message box closed by a
+// watcher.
 class GameWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game::TheGame() = game::GameState{};
-        form1 = std::make_unique<TForm1>(random);
         form2 = std::make_unique<TForm2>();
+        form1 = std::make_unique<TForm1>(game, *form2, random);
         form1->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
     }
     void TearDown() override {
-        form2.reset();
         form1.reset();
+        form2.reset();
     }
 
-    game::GameState& state() { return game::TheGame(); }
+    game::GameState& state() { return game; }
 
     template <typename Control>
     Control* control(const char* name, QWidget* window = nullptr) {
@@ -112,6 +112,7 @@ class GameWindowTest : public ::testing::Test {
     }
 
     testing_support::ScriptedRandom random;
+    game::GameState game;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
     MessageBoxWatcher watcher{[this] { return readOuts(); }};

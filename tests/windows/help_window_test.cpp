@@ -61,6 +61,13 @@ TEST_F(HelpWindow, ClosingHidesTheSameWindowForNextTime) {
     EXPECT_TRUE(form1->isVisible()) << "closing help leaves the game open";
 }
 
+TEST_F(HelpWindow, ShowsTheWindowItWasHandedEvenWhenAnotherWasMadeLater) {
+    TForm2 later;
+    clickButton("Button1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2->isVisible(); }));
+    EXPECT_FALSE(later.isVisible());
+}
+
 TEST_F(HelpWindow, GameGoesOnWithHelpOpen) {
     clickButton("Button1");
     ASSERT_TRUE(QTest::qWaitFor([&] { return form2->isVisible(); }));

@@ -10,11 +10,10 @@ namespace {
 class LongGame : public ::testing::Test {
   protected:
     void SetUp() override {
-        game::TheGame() = game::GameState{};
         // A clock that moves on at every seeding keeps the game reproducible.
         random.Seed(1);
-        form1 = std::make_unique<TForm1>(random, [this] { ++terminations; });
         form2 = std::make_unique<TForm2>();
+        form1 = std::make_unique<TForm1>(state, *form2, random, [this] { ++terminations; });
         form1->show();
     }
 
@@ -30,15 +29,15 @@ class LongGame : public ::testing::Test {
     std::uint32_t clock = 0;
     platform::ClockSeededRandom random{[this] { return clock += 7; }};
     int terminations = 0;
-    std::unique_ptr<TForm1> form1;
+    game::GameState state;
     std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm1> form1;
     MessageBoxWatcher watcher;
 };
 
 TEST_F(LongGame, EveryTicketDrawsTwentyAndSettlesByTheTable) {
     const char* sizes[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10"};
     const char* stakes[] = {"1", "2", "3", "1", "5", "1", "10"};
-    auto& state = game::TheGame();
     // The purse soon runs out; past that the game goes on, asking to end after every ticket.
     for (int tickets = 0; tickets < 2000; ++tickets) {
         SCOPED_TRACE(tickets);
