@@ -4,10 +4,19 @@
 
 namespace platform {
 
-ConvertError::ConvertError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
-
 namespace {
+
+// Appended into one buffer: prepending the quote would move the text, a copy GCC 12 at -O3
+// misreads as overlapping.
+std::string ConversionMessage(std::string_view text) {
+    constexpr std::string_view kTail = "' is not a valid integer value";
+    std::string message;
+    message.reserve(1 + text.size() + kTail.size());
+    message += '\'';
+    message += text;
+    message += kTail;
+    return message;
+}
 
 std::optional<int> DigitValue(char c, int base) {
     int value = -1;
@@ -56,6 +65,8 @@ std::string_view StripHexPrefix(std::string_view text, bool& isHex) {
 }
 
 }  // namespace
+
+ConvertError::ConvertError(std::string_view text) : std::runtime_error(ConversionMessage(text)) {}
 
 std::int32_t StrToInt(std::string_view text) {
     std::string_view rest = text;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/str_to_int.h"
@@ -38,11 +39,12 @@ class RecordingDesk final : public game::TicketDesk {
     void Terminate() override { log.push_back("terminate"); }
 };
 
+// Tables of tickets hold literals only, so they need no destructor.
 struct Ticket {
     std::int32_t money;
     std::int32_t size;
     std::int32_t hits;
-    std::string stake;
+    std::string_view stake;
 };
 
 struct Outcome {
@@ -56,7 +58,7 @@ Outcome Settle(const Ticket& ticket, std::int32_t dayNo = 0) {
     out.state.DayNo = dayNo;
     out.state.GameSize = ticket.size;
     out.state.Hits = ticket.hits;
-    out.desk.stake = ticket.stake;
+    out.desk.stake = std::string(ticket.stake);
     game::SettleTicket(out.state, out.desk);
     return out;
 }
@@ -102,22 +104,22 @@ TEST(SettleTicket, LossOnlyCostsTheStake) {
 
 struct Threshold {
     std::int32_t money;
-    std::int32_t stake;
+    std::string_view stake;
     bool goal;
     bool bankrupt;
 };
 
 TEST(SettleTicket, GoalAboveOneHundredThousandAndBankruptcyBelowOne) {
     const Threshold cases[] = {
-        {100001, 1, false, false},  // exactly 100000 after the ticket
-        {100002, 1, true, false},   // 100001
-        {2, 1, false, false},       // exactly 1
-        {1, 1, false, true},        // exactly 0
-        {5, 10, false, true},       // below 0
+        {100001, "1", false, false},  // exactly 100000 after the ticket
+        {100002, "1", true, false},   // 100001
+        {2, "1", false, false},       // exactly 1
+        {1, "1", false, true},        // exactly 0
+        {5, "10", false, true},       // below 0
     };
     for (const Threshold& c : cases) {
         SCOPED_TRACE(c.money);
-        const Outcome out = Settle({c.money, 2, 0, std::to_string(c.stake)});
+        const Outcome out = Settle({c.money, 2, 0, c.stake});
         std::vector<std::string> expected = {"prize выгрыш=", "day день-1"};
         if (c.goal) {
             expected.push_back(kGoal + " | выгрыш= | день-1");
@@ -134,7 +136,7 @@ TEST(SettleTicket, UnusualStakesAndSizes) {
     struct Case {
         Ticket ticket;
         std::int32_t money;
-        std::string prize;
+        std::string_view prize;
         bool winMessage;
     };
     const Case cases[] = {
@@ -148,7 +150,7 @@ TEST(SettleTicket, UnusualStakesAndSizes) {
         {{100, 0, 0, " $A"}, 90, "выгрыш=", false},   // the stake is read as any integer text
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ticket.stake + " on size " + std::to_string(c.ticket.size));
+        SCOPED_TRACE(std::string(c.ticket.stake) + " on size " + std::to_string(c.ticket.size));
         const Outcome out = Settle(c.ticket);
         EXPECT_EQ(out.state.Money, c.money);
         EXPECT_EQ(out.desk.prize, c.prize);

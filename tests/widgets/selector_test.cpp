@@ -47,8 +47,10 @@ LineState CaretAt(const QString& text, int cursor) {
 }
 
 std::string Show(const LineState& line) {
-    return "\"" + line.text.toStdString() + "\" selection " + std::to_string(line.selectionStart) +
-           "+" + std::to_string(line.selectionLength) + " caret " + std::to_string(line.cursor);
+    return QStringLiteral("\"%1\" selection %2+%3 caret %4")
+        .arg(line.text, QString::number(line.selectionStart), QString::number(line.selectionLength),
+             QString::number(line.cursor))
+        .toStdString();
 }
 
 TEST(TypeCharacter, CompletesToTheFirstItemBeginningWithTheTypedText) {

@@ -2,19 +2,26 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace odds {
 
 namespace {
 
-// A non-negative number with two decimals and its thousands set apart by commas.
+// A non-negative number with two decimals and its thousands set apart by commas. Written left to
+// right: inserting commas would move the tail each time, a copy GCC 12 at -O3 misreads as
+// overlapping.
 std::string Grouped(long double value) {
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.2Lf", value);
-    std::string text = digits;
-    const std::size_t point = text.find('.');
-    for (std::size_t group = point; group > 3; group -= 3) {
-        text.insert(group - 3, ",");
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2Lf", value);
+    const std::string_view digits = buffer;
+    const std::size_t point = digits.find('.');
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && i < point && (point - i) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[i];
     }
     return text;
 }
