@@ -2,16 +2,22 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
+#include "app/early_answer.h"
 #include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
 #include "platform/application.h"
 #include "platform/random.h"
 
-int main(int, char** argv) {
-    // The game takes no command line: Qt is given the program's name only.
-    int argumentCount = 1;
-    QApplication application(argumentCount, argv);
+int main(int argc, char** argv) {
+    if (const auto answer = EarlyAnswer(argc, argv, VIROLA_VERSION)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
+    // The game reads no arguments of its own; Qt takes its standard ones and ignores the rest.
+    QApplication application(argc, argv);
     platform::SetApplicationTitle("ВИРОЛА");
     QApplication::setWindowIcon(QIcon(":/pictures/app_icon.png"));
     // Lets the desktop match the window to its menu entry.
