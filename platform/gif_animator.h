@@ -4,11 +4,13 @@
 #include <QString>
 
 class QMovie;
+class QPaintEvent;
 
 namespace platform {
 
 // Plays an animated GIF over and over, whatever loop count the file carries. Transparent pixels
-// let the parent's background show through. QLabel::movie() gives the playing movie.
+// show the colour of the window it lies in, never the pictures beneath it. QLabel::movie() gives
+// the playing movie.
 class GifAnimator : public QLabel {
     Q_OBJECT
 
@@ -17,6 +19,9 @@ class GifAnimator : public QLabel {
 
     // Starts the file at its first frame; false, with nothing shown, when it is no animation.
     bool loadResource(const QString& path);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     QMovie* playing_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QMovie>
@@ -12,8 +13,14 @@
 #include <QTest>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Lets GoogleTest show colours in failure messages.
+static void PrintTo(const QColor& colour, std::ostream* out) {
+    *out << colour.name(QColor::HexArgb).toStdString();
+}
 
 namespace {
 
@@ -142,7 +149,15 @@ TEST_F(GifAnimatorTest, LoopsBeyondTheFilesLoopCount) {
     EXPECT_EQ(animator->movie()->state(), QMovie::Running);
 }
 
-TEST_F(GifAnimatorTest, TransparentPixelsShowTheParentsBackground) {
+TEST_F(GifAnimatorTest, TransparentPixelsShowTheWindowsColourNotWhatLiesBeneath) {
+    // A picture under the animator, as the main window's decoration lies under its animation.
+    const QColor beneathColour(0, 0, 90);
+    auto* beneath = new QWidget(&window);
+    beneath->setGeometry(0, 0, 4, 4);
+    beneath->setPalette(QPalette(beneathColour));
+    beneath->setAutoFillBackground(true);
+    beneath->lower();
+    beneath->show();
     ASSERT_TRUE(animator->loadResource(gifPath));
     QMovie* movie = animator->movie();
     movie->setPaused(true);
@@ -160,6 +175,7 @@ TEST_F(GifAnimatorTest, TransparentPixelsShowTheParentsBackground) {
             EXPECT_EQ(shot.pixelColor(i % 2, i / 2), f.pixels[static_cast<std::size_t>(i)])
                 << "frame " << f.frame << ", pixel " << i;
         }
+        EXPECT_EQ(shot.pixelColor(3, 3), beneathColour) << "beside the animator";
         EXPECT_EQ(shot.pixelColor(5, 5), kWindowColour);
     }
 }
