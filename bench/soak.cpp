@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "platform/selector.h"
 #include "tests/support/game_application.h"
+#include "tests/support/key_typing.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ long ResidentKilobytes() {
 void Type(platform::Selector& selector, const char* text) {
     selector.setFocus(Qt::TabFocusReason);
     selector.lineEdit()->selectAll();
-    for (const char* key = text; *key != '\0'; ++key) {
-        QTest::keyClick(selector.lineEdit(), *key);
-    }
+    testing_support::TypeText(selector.lineEdit(), QString::fromUtf8(text));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
@@ -24,6 +23,7 @@
 #include <string>
 
 #include "platform/selector.h"
+#include "tests/support/key_typing.h"
 
 namespace {
 
@@ -137,16 +137,6 @@ struct Stage {
 std::unique_ptr<QApplication> application;
 std::unique_ptr<Stage> stage;
 
-void SendCharacter(QWidget* target, const QString& character) {
-    const QChar first = character.front();
-    const bool latin = first.unicode() < 128 && first.isLetterOrNumber();
-    const Qt::Key key = latin ? Qt::Key(first.toUpper().unicode()) : Qt::Key_unknown;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, character);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, character);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -202,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        " and item " + std::to_string(rule.item) + ", the model " +
                        Show(expected.line) + " and item " + std::to_string(expected.item));
             }
-            SendCharacter(target, character);
+            testing_support::TypeText(target, character);
             const platform::LineState after = selector.lineState();
             if (!(after == expected.line)) {
                 Broken(done + " on " + Show(before) + " gave " + Show(after) + ", the model " +

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,6 +17,8 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "tests/support/key_typing.h"
 
 // Lets GoogleTest show QStrings in failure messages.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -166,21 +167,9 @@ class SelectorTest : public ::testing::Test {
         selector->lineEdit()->selectAll();
     }
 
-    // A typed character arrives as a key event carrying its text; QTest::keyClicks cannot type
-    // Cyrillic. The key code matters only for Latin letters and digits.
-    static void type(QWidget* target, const QString& character) {
-        const QChar first = character.front();
-        const Qt::Key key =
-            first.unicode() < 128 ? Qt::Key(first.toUpper().unicode()) : Qt::Key_unknown;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, character);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, character);
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
-    }
-
     void act(QWidget* target, const KeyAction& action) {
         if (const auto* typed = std::get_if<Typed>(&action)) {
-            type(target, typed->character);
+            testing_support::TypeText(target, typed->character);
         } else if (const auto* pressed = std::get_if<Pressed>(&action)) {
             QTest::keyClick(target, pressed->key, pressed->modifiers);
         } else {
@@ -451,7 +440,7 @@ TEST_F(SelectorTest, PickingFromTheOpenListIsReportedAndSelectsTheText) {
     EXPECT_EQ(selected(), "8");
     EXPECT_EQ(changed.count(), 3);
 
-    type(selector, "x");
+    testing_support::TypeText(selector, "x");
     ASSERT_EQ(changed.count(), 4);
     selector->showPopup();
     clickItem(6);
@@ -575,7 +564,7 @@ TEST_F(SelectorTest, UndoAndRedoLeaveTheLineWhole) {
         selector->setFocus();
         selector->lineEdit()->end(false);
         QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier);
-        type(target, "z");
+        testing_support::TypeText(target, "z");
         ASSERT_EQ(selector->text(), "z");
         QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
@@ -583,7 +572,7 @@ TEST_F(SelectorTest, UndoAndRedoLeaveTheLineWhole) {
         EXPECT_GE(line.selectionStart, 0);
         EXPECT_LE(line.selectionStart + line.selectionLength, line.text.size());
         EXPECT_LE(line.cursor, line.text.size());
-        type(target, "q");
+        testing_support::TypeText(target, "q");
         EXPECT_FALSE(selector->text().isEmpty());
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +16,7 @@
 #include "main_window/tform1.h"
 #include "platform/colour_label.h"
 #include "platform/selector.h"
+#include "tests/support/key_typing.h"
 #include "tests/support/scripted_random.h"
 #include "tests/windows/message_box_watcher.h"
 
@@ -57,18 +57,7 @@ class GameWindowTest : public ::testing::Test {
     }
     // Types into the selector's current text, one key event per character.
     void type(const char* name, const QString& text) {
-        QLineEdit* edit = selector(name)->lineEdit();
-        for (QChar ch : text) {
-            // QTest maps keys through Latin-1 only; other characters go as bare key events.
-            if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F) {
-                QTest::keyClick(edit, static_cast<char>(ch.unicode()));
-            } else {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QApplication::sendEvent(edit, &press);
-                QApplication::sendEvent(edit, &release);
-            }
-        }
+        testing_support::TypeText(selector(name)->lineEdit(), text);
     }
     // Replaces a selector's text by typing, as a player who tabs into it and types.
     void typeInto(const char* name, const QString& text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/prize_table.h"
+#include "tests/support/key_typing.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
@@ -21,9 +22,7 @@ class LongGame : public ::testing::Test {
         QLineEdit* edit = form1->findChild<platform::Selector*>(name)->lineEdit();
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
-        for (QChar ch : text) {
-            QTest::keyClick(edit, static_cast<char>(ch.unicode()));
-        }
+        testing_support::TypeText(edit, text);
     }
 
     std::uint32_t clock = 0;
