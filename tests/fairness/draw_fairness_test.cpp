@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/prize_table.h"
+#include "maths/hypergeometric.h"
 #include "platform/random.h"
 #include "tests/fairness/draw_statistics.h"
 #include "tests/fairness/draw_tally.h"
@@ -98,12 +99,21 @@ std::vector<std::int64_t> Bins(const std::array<std::int64_t, N>& counts, std::s
             counts.begin() + static_cast<std::ptrdiff_t>(first + count)};
 }
 
+// A law's exact fractions as the chances the chi-square statistic weighs bins by.
+std::vector<double> Chances(const std::vector<maths::Fraction>& law) {
+    std::vector<double> chances;
+    for (const maths::Fraction& chance : law) {
+        chances.push_back(static_cast<double>(chance.Value()));
+    }
+    return chances;
+}
+
 const std::vector<double> kUniformBoard(game::kHighestNumber, 1.0 / game::kHighestNumber);
 
 ChiSquare OverlapChiSquare(const DrawTally& tally) {
     return fairness::PooledChiSquare(
         Bins(tally.overlapWithPrevious, 0, game::kDrawSize + 1),
-        fairness::HypergeometricLaw(game::kHighestNumber, game::kDrawSize, game::kDrawSize));
+        Chances(maths::HypergeometricLaw(game::kHighestNumber, game::kDrawSize, game::kDrawSize)));
 }
 
 class DrawFairness : public testing::TestWithParam<Reseeding> {
@@ -147,7 +157,7 @@ const Choice kChoices[] = {{"fixed", &DrawTally::fixedChoiceHits},
                            {"fresh", &DrawTally::freshChoiceHits}};
 
 std::vector<double> HitLaw(int size) {
-    return fairness::HypergeometricLaw(game::kHighestNumber, game::kDrawSize, size);
+    return Chances(maths::HypergeometricLaw(game::kHighestNumber, game::kDrawSize, size));
 }
 
 TEST_P(DrawFairness, HitsFollowTheHypergeometricLaw) {

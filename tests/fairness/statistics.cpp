@@ -85,24 +85,6 @@ double ChiSquareCritical(int degreesOfFreedom, double upperTail) {
     return (low + high) / 2;
 }
 
-namespace {
-double LogChoose(int n, int k) {
-    return std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0);
-}
-}  // namespace
-
-std::vector<double> HypergeometricLaw(int highest, int drawn, int chosen) {
-    std::vector<double> law(static_cast<std::size_t>(chosen) + 1, 0.0);
-    for (int h = 0; h <= chosen; ++h) {
-        if (h <= drawn && chosen - h <= highest - drawn) {
-            law[static_cast<std::size_t>(h)] =
-                std::exp(LogChoose(drawn, h) + LogChoose(highest - drawn, chosen - h) -
-                         LogChoose(highest, chosen));
-        }
-    }
-    return law;
-}
-
 ChiSquare PooledChiSquare(const std::vector<std::int64_t>& counts,
                           const std::vector<double>& probabilities) {
     if (counts.size() != probabilities.size()) {

@@ -16,11 +16,6 @@ double ChiSquareUpperTail(int degreesOfFreedom, double x);
 // from a normal approximation, which at tails of 1e-6 is off by 10 % for few degrees of freedom.
 double ChiSquareCritical(int degreesOfFreedom, double upperTail);
 
-// P(h) for h = 0 ... chosen: the chance that a set of `chosen` numbers shares exactly h numbers
-// with a draw of `drawn` out of `highest`, C(drawn, h) C(highest - drawn, chosen - h) / C(highest,
-// chosen).
-std::vector<double> HypergeometricLaw(int highest, int drawn, int chosen);
-
 struct ChiSquare {
     double statistic = 0;
     int degreesOfFreedom = 0;

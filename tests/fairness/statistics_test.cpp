@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 #include <vector>
 
 #include "platform/random.h"
@@ -56,21 +55,6 @@ TEST(FairnessStatistics, ChiSquareCriticalValuesMatchTables) {
         EXPECT_NEAR(fairness::ChiSquareCritical(df, 1e-6), approximation, 0.004 * approximation)
             << df;
     }
-}
-
-TEST(FairnessStatistics, HypergeometricLawIsTheCountingRatio) {
-    const std::vector<double> two = fairness::HypergeometricLaw(80, 20, 2);
-    ASSERT_EQ(two.size(), 3u);
-    EXPECT_NEAR(two[2], 190.0 / 3160, 1e-12);
-    EXPECT_NEAR(two[1], 20.0 * 60 / 3160, 1e-12);
-    EXPECT_NEAR(two[0], 1770.0 / 3160, 1e-12);
-    for (int chosen : {1, 5, 10, 20}) {
-        const std::vector<double> law = fairness::HypergeometricLaw(80, 20, chosen);
-        EXPECT_NEAR(std::accumulate(law.begin(), law.end(), 0.0), 1, 1e-12) << chosen;
-    }
-    // A set larger than the rest of the board cannot miss completely.
-    EXPECT_EQ(fairness::HypergeometricLaw(10, 8, 5)[2], 0.0);
-    EXPECT_GT(fairness::HypergeometricLaw(10, 8, 5)[3], 0.0);
 }
 
 TEST(FairnessStatistics, PooledChiSquareMergesThinBinsIntoTheirNeighbour) {

@@ -2,23 +2,11 @@
 
 #include <cstdint>
 
+#include "maths/counting.h"
+
 namespace odds {
 
-// A chance as an exact fraction: so many of the equally likely draws out of all of them. The
-// numerator may pass the total when it weighs draws by prize factors.
-struct Fraction {
-    std::uint64_t numerator = 0;
-    std::uint64_t total = 1;
-
-    long double Value() const;
-};
-
-// The number of ways to choose k of n; exact, and std::overflow_error where 64 bits do not hold it.
-std::uint64_t Binomial(int n, int k);
-
-// The chance that a ticket of gameSize numbers finds exactly `hits` of them among the 20 numbers
-// drawn from 80: C(20, hits) C(60, gameSize - hits) / C(80, gameSize).
-Fraction HitChance(int gameSize, int hits);
+using maths::Fraction;
 
 // What a ticket of one game size can expect, from game::PrizeTable's factors.
 struct GameOdds {
