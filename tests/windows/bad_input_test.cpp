@@ -52,12 +52,10 @@ class BadInput : public GameWindowTest {
     void expectNumberOrErrorBox(const QString& shown, std::int32_t taken, std::int32_t before) {
         const std::optional<std::int32_t> number = NumberIn(shown);
         if (number) {
-            EXPECT_TRUE(watcher.boxes().empty());
+            watcher.expectNone();
             EXPECT_EQ(taken, *number);
         } else {
-            ASSERT_EQ(watcher.boxes().size(), 1u);
-            EXPECT_EQ(watcher.boxes()[0].text, "'" + shown + "' is not a valid integer value.");
-            EXPECT_EQ(watcher.boxes()[0].icon, QMessageBox::Critical);
+            watcher.expectShown({NotAnIntegerBox(shown)});
             EXPECT_EQ(taken, before);
         }
     }
@@ -66,7 +64,6 @@ class BadInput : public GameWindowTest {
 TEST_F(BadInput, GameSizeBecomesANumberOrTheErrorBox) {
     for (const QString& text : kNasty) {
         SCOPED_TRACE(text.left(40).toStdString());
-        watcher.clear();
         const std::int32_t before = state().GameSize;
         const QString shown = paste("ComboBox1", text);
         expectNumberOrErrorBox(shown, state().GameSize, before);
@@ -78,7 +75,6 @@ TEST_F(BadInput, DrawCountBecomesANumberOrTheErrorBox) {
     selector("ComboBox3")->show();
     for (const QString& text : kNasty) {
         SCOPED_TRACE(text.left(40).toStdString());
-        watcher.clear();
         const std::int32_t before = state().DrawsLeft;
         const QString shown = paste("ComboBox3", text);
         expectNumberOrErrorBox(shown, state().DrawsLeft, before);
@@ -97,7 +93,6 @@ TEST_F(BadInput, StakeIsSettledOrStoppedByTheErrorBox) {
             draw.push_back(n);
         }
         random.Append(draw);
-        watcher.clear();
         const std::int32_t day = state().DayNo;
         const std::int32_t money = state().Money;
         clickButton("Button2");
@@ -106,9 +101,9 @@ TEST_F(BadInput, StakeIsSettledOrStoppedByTheErrorBox) {
             // The draw misses both numbers: the ticket only costs its stake.
             EXPECT_EQ(state().DayNo, day + 1);
             EXPECT_EQ(std::int64_t{state().Money}, std::int64_t{money} - *stake);
+            watcher.expectNone();
         } else {
-            ASSERT_EQ(watcher.boxes().size(), 1u);
-            EXPECT_EQ(watcher.boxes()[0].text, "'" + shown + "' is not a valid integer value.");
+            watcher.expectShown({NotAnIntegerBox(shown)});
             EXPECT_EQ(state().DayNo, day);
             EXPECT_EQ(state().Money, money);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,13 +17,31 @@
 #include "main_window/tform1.h"
 #include "platform/colour_label.h"
 #include "platform/selector.h"
+#include "tests/support/expected_texts.h"
 #include "tests/support/key_typing.h"
 #include "tests/support/scripted_random.h"
 #include "tests/windows/message_box_watcher.h"
 
+// The colour a widget shows at one of its pixels, as painted.
+inline QColor PaintedColour(QWidget& widget, QPoint at = {1, 1}) {
+    return widget.grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
+}
+
+// A box of the game's own: its title as caption, the text, no icon and one OK button.
+inline MessageBoxWatcher::Expected GameMessage(const char* text) {
+    return {expected::kTitle, QString::fromUtf8(text), QMessageBox::NoIcon, {"OK"}};
+}
+// The default error box for a selector text the conversion refuses.
+inline MessageBoxWatcher::Expected NotAnIntegerBox(const QString& text) {
+    return {expected::kTitle,
+            QString::fromUtf8(expected::kNotAnInteger).replace("%s", text) + ".",
+            QMessageBox::Critical,
+            {"OK"}};
+}
+
 // A fresh game as start-up makes it: the hidden help window and the main window that shows it,
 // playing on a game of their own, with the generator scripted and every message box closed by a
-// watcher.
+// watcher. A box the test did not take, or a script that ran dry, fails the test.
 class GameWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -32,6 +51,9 @@ class GameWindowTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
     }
     void TearDown() override {
+        for (const std::string& fault : random.Faults()) {
+            ADD_FAILURE() << fault;
+        }
         form1.reset();
         form2.reset();
     }
@@ -70,23 +92,25 @@ class GameWindowTest : public ::testing::Test {
         QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton);
     }
 
-    // The board as 80 characters: '.' free, 'c' chosen, 'g' guessed, 'm' missed.
+    // The board as 80 characters, read off the colours the cells are painted in: '.' free (the
+    // classic inactive-caption text colour), 'c' chosen (pure green), 'g' guessed (pure blue),
+    // 'm' missed (pure yellow), '?' any other colour.
     std::string board() {
         std::string cells;
-        for (int number = 1; number <= game::kHighestNumber; ++number) {
-            const auto cellState = StateOf(*form1->Cell(number));
-            cells += !cellState                         ? '?'
-                     : *cellState == CellState::Free    ? '.'
-                     : *cellState == CellState::Chosen  ? 'c'
-                     : *cellState == CellState::Guessed ? 'g'
-                                                        : 'm';
+        for (int number = 1; number <= 80; ++number) {
+            const QRgb shown = PaintedColour(*form1->Cell(number)).rgb();
+            cells += shown == qRgb(212, 208, 200) ? '.'
+                     : shown == qRgb(0, 255, 0)   ? 'c'
+                     : shown == qRgb(0, 0, 255)   ? 'g'
+                     : shown == qRgb(255, 255, 0) ? 'm'
+                                                  : '?';
         }
         return cells;
     }
 
     // A board with the given numbers in the given state and all others free.
     static std::string boardWith(std::initializer_list<std::pair<char, std::vector<int>>> marks) {
-        std::string cells(game::kHighestNumber, '.');
+        std::string cells(80, '.');
         for (const auto& [mark, numbers] : marks) {
             for (int number : numbers) {
                 cells[static_cast<std::size_t>(number - 1)] = mark;

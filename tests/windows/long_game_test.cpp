@@ -68,6 +68,8 @@ TEST_F(LongGame, EveryTicketDrawsTwentyAndSettlesByTheTable) {
         ASSERT_EQ(state.Money - money, std::atoi(stake) * factor - std::atoi(stake));
         ASSERT_EQ(state.DayNo, day + 1);
         ASSERT_EQ(terminations - terminationsBefore, state.Money < 1 ? 1 : 0);
+        watcher.takeAnyOf({GameMessage(expected::kWin), GameMessage(expected::kGoal),
+                           GameMessage(expected::kBankrupt)});
     }
     EXPECT_GT(terminations, 0);
 }

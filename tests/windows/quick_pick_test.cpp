@@ -31,6 +31,7 @@ TEST_F(QuickPick, ChoosesTheWholeTicketThenTheResultDraws) {
     clickButton("Button2");
     EXPECT_EQ(state().Hits, 10);
     EXPECT_EQ(state().DayNo, 1);
+    watcher.expectShown({GameMessage(expected::kWin), GameMessage(expected::kGoal)});
 }
 
 TEST_F(QuickPick, DoesNothingOnceTheTicketIsStarted) {
@@ -48,25 +49,56 @@ TEST_F(QuickPick, DoesNothingOnceTheTicketIsStarted) {
     EXPECT_EQ(random.Seedings(), 1) << "only the result seeded";
 }
 
-TEST_F(QuickPick, TypedSizesOutsideTheBoardsReach) {
-    struct Case {
-        const char* size;
-        std::size_t picked;
-    };
-    const Case cases[] = {{"0", 0}, {"-3", 0}, {"25", 20}, {"2147483647", 20}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
-        typeInto("ComboBox1", c.size);
-        std::vector<int> numbers;
-        for (int n = 1; n <= 80; ++n) {
-            numbers.push_back(n);
+TEST_F(QuickPick, TypedSizesOfNothingChooseNothing) {
+    for (const char* size : {"0", "-3"}) {
+        SCOPED_TRACE(size);
+        typeInto("ComboBox1", size);
+        if (size[0] == '-') {
+            watcher.expectShown({NotAnIntegerBox("-")});  // on the way to "-3"
         }
-        random.Append(numbers);
-        const std::size_t before = random.Used();
+        ASSERT_EQ(selector("ComboBox1")->text(), size);
         clickButton("Button4");
-        EXPECT_EQ(ChosenCells(board()).size(), c.picked);
-        EXPECT_EQ(random.Used() - before, c.picked);
+        EXPECT_EQ(board(), std::string(80, '.'));
         EXPECT_EQ(state().PicksLeft, 0);
+        EXPECT_EQ(random.Used(), 0u);
+    }
+}
+
+// Drawn holds twenty numbers: a typed size above twenty gets twenty picks, and the ticket is
+// then ready and drawn like any other.
+TEST_F(QuickPick, SizesAboveTwentyAreClampedToTwentyPicks) {
+    for (const char* size : {"25", "2147483647"}) {
+        SCOPED_TRACE(size);
+        typeInto("ComboBox1", size);
+        ASSERT_EQ(selector("ComboBox1")->text(), size);
+        // A twenty-first pick would run the script dry.
+        const std::size_t used = random.Used();
+        const int seedings = random.Seedings();
+        random.Append({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+        clickButton("Button4");
+        EXPECT_EQ(board(), boardWith({{'c', {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                             11, 12, 13, 14, 15, 16, 17, 18, 19, 20}}}));
+        EXPECT_EQ(random.Used() - used, 20u);
+        EXPECT_EQ(random.Seedings() - seedings, 20);
+        EXPECT_EQ(state().PicksLeft, 0);
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_EQ(state().Drawn[static_cast<std::size_t>(i)], i + 1);
+        }
+
+        clickCell(40);
+        EXPECT_EQ(board()[39], '.') << "no picks are left to click";
+        random.Append(
+            {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30});
+        const std::int32_t day = state().DayNo;
+        const std::int32_t money = state().Money;
+        clickButton("Button2");
+        EXPECT_EQ(board(), boardWith({{'c', {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                                      {'g', {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+                                      {'m', {21, 22, 23, 24, 25, 26, 27, 28, 29, 30}}}));
+        EXPECT_EQ(state().Hits, 10);
+        EXPECT_EQ(state().DayNo, day + 1);
+        EXPECT_EQ(state().Money, money - 1) << "no prize for a size above ten";
+        EXPECT_EQ(random.Left(), 0u);
     }
 }
 

@@ -1,11 +1,8 @@
 #include <cstdio>
 
-#include "game/settle_ticket.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
-
-const QString kWin = QString::fromUtf8(game::kWinMessage);
 
 // Twenty distinct numbers: first, first + step, ... (wrapping round the board).
 std::vector<int> Draw(int first, int step = 1) {
@@ -36,13 +33,9 @@ TEST_F(ResultCommand, WholeTicketOfFiveColoursCountsAndSettles) {
     EXPECT_EQ(state().Hits, 3);
     EXPECT_EQ(random.Left(), 0u);
     EXPECT_EQ(random.Seedings(), 1);
-    ASSERT_EQ(watcher.boxes().size(), 1u);
-    const MessageBoxWatcher::Box& win = watcher.boxes()[0];
-    EXPECT_EQ(win.caption, "ВИРОЛА");
-    EXPECT_EQ(win.text, kWin);
-    EXPECT_EQ(win.icon, QMessageBox::NoIcon);
-    EXPECT_EQ(win.buttons.size(), 1);
-    EXPECT_EQ(win.readOuts, " | выгрыш= | день-1") << "purse not yet refreshed, no amount yet";
+    const auto shown = watcher.expectShown({GameMessage(expected::kWin)});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].readOuts, " | выгрыш= | день-1") << "purse not yet refreshed, no amount yet";
     EXPECT_EQ(readOuts(), "101 | выгрыш=2 | день-1");
     EXPECT_EQ(state().Money, 101);
     EXPECT_EQ(state().DrawsLeft, 0);
@@ -71,7 +64,7 @@ TEST_F(ResultCommand, IncompleteOrPlayedTicketIsLeftAlone) {
     EXPECT_EQ(state().DayNo, 1);
     EXPECT_EQ(state().Hits, 0) << "the second press only clears the hits";
     EXPECT_EQ(random.Seedings(), 1);
-    EXPECT_TRUE(watcher.boxes().empty());
+    watcher.expectNone();
 }
 
 TEST_F(ResultCommand, GameOfSizeZeroIsDrawnAtOnceWithoutHits) {
@@ -95,9 +88,14 @@ TEST_F(ResultCommand, CellChosenTwiceCountsOnce) {
     EXPECT_EQ(board(), boardWith({{'g', {7}}, {'m', {missed.begin(), missed.end()}}}));
 }
 
+// The hidden draw count N gives N - 1 draws for N of 2 or more, and one draw for 1.
 struct DrawCount {
     const char* count;
     int draws;
+    bool locksSelectors;
+    int lastMissed;       // after the last draw, cells 1 ... lastMissed are missed
+    bool fifteenGuessed;  // ... except 15, guessed by the first draw and never drawn again
+    bool eightyChosen;    // 80 is still chosen when no draw reached it twice
 };
 
 void PrintTo(const DrawCount& drawCount, std::ostream* out) {
@@ -110,9 +108,11 @@ TEST_P(HiddenDrawCount, GivesOneDrawFewerOnTheSameBoard) {
     const DrawCount c = GetParam();
     selector("ComboBox3")->show();
     typeInto("ComboBox3", c.count);
+    ASSERT_EQ(selector("ComboBox3")->text(), c.count);
     clickCell(15);
     clickCell(80);
-    // Draw d covers 10 d + 1 ... 10 d + 20, overlapping the draw before.
+    // Draw d covers 10 d + 1 ... 10 d + 20 round the board, overlapping the draw before. One
+    // draw more than the count allows runs the script dry, which fails the test.
     for (int d = 0; d < c.draws; ++d) {
         random.Append(Draw(10 * d + 1));
     }
@@ -120,25 +120,35 @@ TEST_P(HiddenDrawCount, GivesOneDrawFewerOnTheSameBoard) {
         clickButton("Button2");
     }
     EXPECT_EQ(state().DayNo, c.draws);
+    EXPECT_EQ(state().Money, 100 - c.draws);
+    EXPECT_EQ(state().DrawsLeft, 0);
     EXPECT_EQ(random.Left(), 0u);
+    EXPECT_EQ(random.Seedings(), c.draws);
     for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
-        EXPECT_FALSE(selector(name)->isEnabled()) << name;
+        EXPECT_EQ(selector(name)->isEnabled(), !c.locksSelectors) << name;
     }
-    std::vector<int> missed;
-    for (int n = 1; n <= 10 * (c.draws - 1) + 20; ++n) {
-        missed.push_back(n);
+    std::string expectedBoard(80, '.');
+    for (int n = 1; n <= c.lastMissed; ++n) {
+        expectedBoard[static_cast<std::size_t>(n - 1)] = 'm';
     }
-    if (c.draws == 1) {
-        missed.erase(missed.begin() + 14);
-        EXPECT_EQ(board(), boardWith({{'g', {15}}, {'c', {80}}, {'m', missed}}));
-    } else {
-        // A guessed cell drawn again no longer shows Chosen, so it turns Missed.
-        EXPECT_EQ(board(), boardWith({{'c', {80}}, {'m', missed}}));
+    if (c.fifteenGuessed) {
+        expectedBoard[14] = 'g';
     }
+    if (c.eightyChosen) {
+        expectedBoard[79] = 'c';
+    }
+    // A guessed cell drawn again no longer shows Chosen, so it turns Missed.
+    EXPECT_EQ(board(), expectedBoard);
+    watcher.expectNone();
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, HiddenDrawCount,
-                         testing::Values(DrawCount{"2", 1}, DrawCount{"3", 2}, DrawCount{"7", 6}),
+                         testing::Values(DrawCount{"1", 1, false, 20, true, true},
+                                         DrawCount{"2", 1, true, 20, true, true},
+                                         DrawCount{"3", 2, true, 30, false, true},
+                                         DrawCount{"7", 6, true, 70, false, true},
+                                         DrawCount{"14", 13, true, 80, false, false},
+                                         DrawCount{"28", 27, true, 80, false, false}),
                          [](const testing::TestParamInfo<DrawCount>& drawCount) {
                              return std::string("count") + drawCount.param.count;
                          });
@@ -149,8 +159,7 @@ TEST_F(ResultCommand, StakeThatIsNoNumberStopsTheSettlementAfterTheDraw) {
     clickCell(2);
     random.Append(Draw(1));
     clickButton("Button2");
-    ASSERT_EQ(watcher.texts(), QStringList{"'abc' is not a valid integer value."});
-    EXPECT_EQ(watcher.boxes()[0].icon, QMessageBox::Critical);
+    watcher.expectShown({NotAnIntegerBox("abc")});
     EXPECT_EQ(
         board(),
         boardWith({{'g', {1, 2}},

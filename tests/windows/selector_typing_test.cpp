@@ -27,36 +27,22 @@ TEST_F(SelectorTyping, TypedKeysCompleteToItemsOrStayAsTyped) {
         EXPECT_EQ(state().PicksLeft, c.gameSize);
         EXPECT_EQ(board(), std::string(80, '.'));
     }
-    EXPECT_TRUE(watcher.boxes().empty());
+    watcher.expectNone();
 }
 
 TEST_F(SelectorTyping, TextThatIsNoNumberShowsTheErrorBoxAndKeepsTheGame) {
     typeInto("ComboBox1", "5");
     clickCell(9);
-    struct Case {
-        const char* keys;  // typed over the whole text; empty: the text is deleted
-        const char* message;
-    };
-    const Case cases[] = {
-        {"-", "'-' is not a valid integer value."},
-        {"", "'' is not a valid integer value."},
-        {"x", "'x' is not a valid integer value."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        watcher.clear();
+    // Typed over the whole text; empty: the text is deleted. Either way the text is refused.
+    for (const char* keys : {"-", "", "x"}) {
+        SCOPED_TRACE(keys);
         focusSelector("ComboBox1");
-        if (*c.keys) {
-            type("ComboBox1", c.keys);
+        if (*keys) {
+            type("ComboBox1", keys);
         } else {
             QTest::keyClick(selector("ComboBox1")->lineEdit(), Qt::Key_Backspace);
         }
-        ASSERT_EQ(watcher.boxes().size(), 1u);
-        const MessageBoxWatcher::Box& box = watcher.boxes().front();
-        EXPECT_EQ(box.caption, "ВИРОЛА");
-        EXPECT_EQ(box.text, c.message);
-        EXPECT_EQ(box.icon, QMessageBox::Critical);
-        EXPECT_EQ(box.buttons.size(), 1);
+        watcher.expectShown({NotAnIntegerBox(keys)});
         EXPECT_EQ(state().GameSize, 5);
         EXPECT_EQ(state().PicksLeft, 4);
         EXPECT_EQ(board(), boardWith({{'c', {9}}}));
@@ -89,7 +75,7 @@ TEST_F(SelectorTyping, DrawCountThatIsNoNumberKeepsTheOldCountAndTheNewSize) {
     clickCell(4);
     selector("ComboBox3")->setText("abc");
     typeInto("ComboBox1", "6");
-    ASSERT_EQ(watcher.texts(), QStringList{"'abc' is not a valid integer value."});
+    watcher.expectShown({NotAnIntegerBox("abc")});
     EXPECT_EQ(state().GameSize, 6);
     EXPECT_EQ(state().PicksLeft, 6);
     EXPECT_EQ(state().DrawsLeft, 1);
@@ -115,7 +101,7 @@ TEST_F(SelectorTyping, TheFirstKeyTypesOverTheTextAfterStartUpAndAfterAPick) {
     QTest::keyClick(form1->windowHandle(), Qt::Key_1);
     EXPECT_EQ(box->text(), "10");
     EXPECT_EQ(state().GameSize, 10);
-    EXPECT_TRUE(watcher.boxes().empty());
+    watcher.expectNone();
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// The window fixture's watchers must speak up: a box or a script fault nobody expected fails the
+// test that met it, and says what it was.
+#include <gtest/gtest-spi.h>
+
+#include "platform/application.h"
+#include "platform/message_box.h"
+#include "tests/windows/game_window_fixture.h"
+
+namespace {
+
+TEST(LoudFixture, BoxNobodyTookFailsNamingIt) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            MessageBoxWatcher watcher;
+            platform::ShowMessage("вы банкрот");
+        },
+        "unexpected message box [ВИРОЛА] \"вы банкрот\", no icon, buttons (OK)");
+}
+
+TEST(LoudFixture, BoxUnlikeTheExpectedOneFails) {
+    struct Case {
+        MessageBoxWatcher::Expected wanted;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {{"ВИРОЛА", "'x' is not a valid integer value.", QMessageBox::NoIcon, {"OK"}},
+         "error icon"},
+        {{"Вирола", "'x' is not a valid integer value.", QMessageBox::Critical, {"OK"}}, "Вирола"},
+        {{"ВИРОЛА", "'x' is not a valid integer value", QMessageBox::Critical, {"OK"}}, "value"},
+        {{"ВИРОЛА", "'x' is not a valid integer value.", QMessageBox::Critical, {}}, "OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.complaint);
+        EXPECT_NONFATAL_FAILURE(
+            {
+                MessageBoxWatcher watcher;
+                platform::ShowErrorBox("'x' is not a valid integer value");
+                watcher.expectShown({c.wanted});
+            },
+            c.complaint);
+    }
+}
+
+TEST(LoudFixture, ExpectedBoxThatNeverCameFails) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            MessageBoxWatcher watcher;
+            watcher.expectShown({GameMessage(expected::kWin)});
+        },
+        "was never shown");
+}
+
+TEST(LoudFixture, ScriptThatRunsDryIsWrittenDownThoughTheErrorBoxCatchesIt) {
+    testing_support::ScriptedRandom random({7});
+    EXPECT_NONFATAL_FAILURE(
+        {
+            MessageBoxWatcher watcher;
+            platform::RunGuarded([&random] {
+                random.Random(80);
+                random.Random(80);
+            });
+        },
+        "scripted random sequence ran dry after 1 numbers.\", error icon");
+    EXPECT_EQ(random.Faults(),
+              std::vector<std::string>{"scripted random sequence ran dry after 1 numbers"});
+}
+
+}  // namespace
