@@ -56,7 +56,7 @@ TEST(DrawDistinct, RefusesEntriesOutsideTheList) {
     game::GameState state;
     ScriptedRandom random({1});
     EXPECT_THROW(game::DrawDistinct(state, 0, random), std::out_of_range);
-    EXPECT_THROW(game::DrawDistinct(state, game::kDrawSize + 1, random), std::out_of_range);
+    EXPECT_THROW(game::DrawDistinct(state, 21, random), std::out_of_range);
     EXPECT_EQ(random.Used(), 0u);
 }
 
@@ -65,13 +65,13 @@ TEST(DrawDistinct, RealGeneratorAlwaysGivesTwentyDistinctNumbersInRange) {
     random.Seed(20261222);
     game::GameState state;
     for (int ticket = 0; ticket < 2000; ++ticket) {
-        for (int k = 1; k <= game::kDrawSize; ++k) {
+        for (int k = 1; k <= 20; ++k) {
             game::DrawDistinct(state, k, random);
         }
         const std::set<std::uint16_t> distinct(state.Drawn.begin(), state.Drawn.end());
-        ASSERT_EQ(distinct.size(), std::size_t{game::kDrawSize}) << "ticket " << ticket;
+        ASSERT_EQ(distinct.size(), 20u) << "ticket " << ticket;
         ASSERT_GE(*distinct.begin(), 1);
-        ASSERT_LE(*distinct.rbegin(), game::kHighestNumber);
+        ASSERT_LE(*distinct.rbegin(), 80);
     }
 }
 

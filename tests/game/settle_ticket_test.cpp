@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/str_to_int.h"
+#include "tests/support/expected_texts.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ Outcome Settle(const Ticket& ticket, std::int32_t dayNo = 0) {
     return out;
 }
 
-const std::string kWin = std::string("message ") + game::kWinMessage;
-const std::string kGoal = std::string("message ") + game::kGoalMessage;
-const std::string kBankrupt = std::string("message ") + game::kBankruptMessage;
+const std::string kWin = std::string("message ") + expected::kWin;
+const std::string kGoal = std::string("message ") + expected::kGoal;
+const std::string kBankrupt = std::string("message ") + expected::kBankrupt;
 
 TEST(SettleTicket, WorkedExamplePaysBeepsAndThenShowsTheAmount) {
     const Outcome out = Settle({100, 5, 4, "3"});
@@ -185,6 +186,47 @@ TEST(SettleTicket, OverflowingStakeWrapsAsThirtyTwoBitArithmetic) {
         static_cast<std::int32_t>(std::int64_t{100} + win - std::int64_t{2000000000});
     EXPECT_EQ(out.state.Money, money);
     EXPECT_EQ(out.state.Money, 690588772);
+}
+
+// The purse itself crossing the 32-bit limits wraps too, on the prize or on the price.
+TEST(SettleTicket, PurseWrapsWhereThePrizeOrThePriceCrossesTheLimit) {
+    struct Case {
+        Ticket ticket;
+        std::int32_t money;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        // 2147483000 + 8 * 1000 crosses 2^31 and wraps negative: bankrupt after the win.
+        {{2147483000, 2, 2, "1000"},
+         -2147477296,
+         {"prize выгрыш=", "day день-1", "pause 26", "alert 220", kWin + " | выгрыш= | день-1",
+          "prize выгрыш=8000", kBankrupt + " | выгрыш=8000 | день-1", "terminate"}},
+        // A purse of exactly 2^31 - 1 is reached without wrapping: above the goal.
+        {{2147475647, 2, 2, "1000"},
+         2147482647,
+         {"prize выгрыш=", "day день-1", "pause 26", "alert 220", kWin + " | выгрыш= | день-1",
+          "prize выгрыш=8000", kGoal + " | выгрыш=8000 | день-1"}},
+        // -2147483000 less a price of 1000 crosses -2^31 and wraps to a purse above the goal.
+        {{-2147483000, 2, 0, "1000"},
+         2147483296,
+         {"prize выгрыш=", "day день-1", kGoal + " | выгрыш= | день-1"}},
+        // A negative price of -1000 lifts 2147483000 across 2^31.
+        {{2147483000, 2, 0, "-1000"},
+         -2147483296,
+         {"prize выгрыш=", "day день-1", kBankrupt + " | выгрыш= | день-1", "terminate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ticket.money) + " with stake " + std::string(c.ticket.stake));
+        const Outcome out = Settle(c.ticket);
+        EXPECT_EQ(out.state.Money, c.money);
+        EXPECT_EQ(out.desk.log, c.log);
+    }
+}
+
+TEST(SettleTicket, DayCounterWrapsPastTheLargestDay) {
+    const Outcome out = Settle({100, 5, 0, "1"}, 2147483647);
+    EXPECT_EQ(out.state.DayNo, -2147483647 - 1);
+    EXPECT_EQ(out.desk.day, "день--2147483648");
 }
 
 }  // namespace
