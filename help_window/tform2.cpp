@@ -3,6 +3,8 @@
 #include <QIcon>
 
 #include "help_window/help_texts.h"
+#include "help_window/prize_table_text.h"
+#include "platform/accessibility.h"
 #include "platform/colors.h"
 #include "platform/colour_label.h"
 #include "platform/fonts.h"
@@ -50,6 +52,7 @@ platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect pl
 
 TForm2::TForm2() {
     Form2 = this;
+    platform::InstallAccessibleInterfaces();
     setWindowTitle("Помощь");
     setWindowIcon(QIcon(":/pictures/help_icon.png"));
     // Only the main window's closing ends the program.
@@ -66,6 +69,8 @@ TForm2::TForm2() {
     Image2 = AddPicture(this, "Image2", {152, 0, 129, 385});
     Image1->setAccessibleName("Таблица выигрышей, игры из 2–7 чисел");
     Image2->setAccessibleName("Таблица выигрышей, игры из 8–10 чисел");
+    Image1->setAccessibleDescription(PrizeTableText(2, 7));
+    Image2->setAccessibleDescription(PrizeTableText(8, 10));
     Label1 = AddRule(this, "Label1", {304, 8, 289, 161}, help_texts::Introduction());
     Label2 = AddRule(this, "Label2", {296, 176, 289, 177}, help_texts::kChoosing);
     Label3 = AddRule(this, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);

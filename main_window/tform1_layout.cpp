@@ -3,8 +3,10 @@
 // selectors, buttons and clock above them all.
 #include <QPushButton>
 
+#include "main_window/board_cell.h"
 #include "main_window/cell_state.h"
 #include "main_window/tform1.h"
+#include "platform/accessibility.h"
 #include "platform/colors.h"
 #include "platform/colour_label.h"
 #include "platform/digital_clock.h"
@@ -84,6 +86,7 @@ QRect CellPlace(int number) {
 }  // namespace
 
 void TForm1::CreateControls() {
+    platform::InstallAccessibleInterfaces();
     setWindowTitle("Вирола");
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -131,7 +134,7 @@ void TForm1::CreateBoard() {
     QFont font = WindowFont(11);
     font.setBold(true);
     for (int number = 1; number <= game::kHighestNumber; ++number) {
-        auto* cell = new platform::ColourLabel(this);
+        auto* cell = new BoardCell(this);
         cell->setObjectName(QStringLiteral("L%1").arg(number));
         cell->setGeometry(CellPlace(number));
         cell->setText(CellCaption(number));
@@ -172,8 +175,9 @@ void TForm1::CreateSelectors() {
     ComboBox2 = AddSelector(this, "ComboBox2", {0, 312, 57, 21}, "1");
     ComboBox3 = AddSelector(this, "ComboBox3", {0, 336, 57, 21}, "1");
     ComboBox1->setFont(platform::FixedPitchFont(13));
-    ComboBox1->setAccessibleName("Вариант игры");
-    ComboBox2->setAccessibleName("Ставка");
+    // Screen readers name a selector by the instruction that labels it.
+    Label1->setBuddy(ComboBox1);
+    Label2->setBuddy(ComboBox2);
     ComboBox3->setAccessibleName("Число розыгрышей");
     SetPaletteColour(*ComboBox1, QPalette::Base, clGradientInactiveCaption);
     SetPaletteColour(*ComboBox2, QPalette::Base, clGradientActiveCaption);

@@ -1,12 +1,61 @@
+// What a screen reader finds in both windows, asked through Qt's accessibility interfaces as the
+// platform's bridge asks.
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
+#include <QTime>
 
+#include <vector>
+
+#include "platform/accessibility.h"
+#include "platform/digital_clock.h"
+#include "platform/jpeg_picture_box.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
 
-QString Spoken(QWidget* widget, QAccessible::Text what) {
+QAccessibleInterface* Accessible(QWidget* widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    EXPECT_NE(accessible, nullptr) << widget->objectName().toStdString();
+    return accessible;
+}
+
+QString Spoken(QWidget* widget, QAccessible::Text what) {
+    QAccessibleInterface* accessible = Accessible(widget);
     return accessible ? accessible->text(what) : QString();
+}
+
+// The whole text a reader gets from the widget's text interface; "<none>" without one.
+QString ReadText(QWidget* widget) {
+    QAccessibleInterface* accessible = Accessible(widget);
+    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<none>");
+}
+
+// The widgets related to widget in the given way, as the reader sees them.
+std::vector<QObject*> Related(QWidget* widget, QAccessible::Relation relation) {
+    std::vector<QObject*> related;
+    for (const auto& [other, kind] : Accessible(widget)->relations(relation)) {
+        if (kind & relation) {
+            related.push_back(other->object());
+        }
+    }
+    return related;
+}
+
+void Press(QWidget* widget) {
+    QAccessibleInterface* accessible = Accessible(widget);
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    ASSERT_NE(actions, nullptr) << widget->objectName().toStdString();
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// A button's press action clicks it the way a short press does, after a moment of showing it down.
+void PressButton(QPushButton* button) {
+    Press(button);
+    EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }))
+        << button->objectName().toStdString();
 }
 
 using Accessibility = GameWindowTest;
@@ -25,24 +74,159 @@ TEST_F(Accessibility, EveryNamedControlOfBothWindowsHasAName) {
     }
 }
 
-TEST_F(Accessibility, CellsSayTheirNumberAndFollowTheirState) {
+TEST_F(Accessibility, BothWindowsAreFramesNamedByTheirCaptions) {
+    form2->show();
+    for (const auto& [window, caption] :
+         {std::pair<QWidget*, QString>{form1.get(), "Вирола"}, {form2.get(), "Помощь"}}) {
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_EQ(Accessible(window)->role(), QAccessible::Window);
+        EXPECT_EQ(Spoken(window, QAccessible::Name), caption);
+    }
+}
+
+TEST_F(Accessibility, ReadOutsSayWhatTheyAreAndShowTheirValue) {
+    struct ReadOut {
+        const char* label;
+        QString name;
+        QString atStart;
+        QString afterTicket;
+    };
+    const std::vector<ReadOut> readOutTable = {
+        {"Label5", "Ваши деньги", "", "142"},
+        {"Label3", "Выигрыш", "выгрыш=", "выгрыш=45"},
+        {"Label9", "День", "день-", "день-1"},
+    };
+    for (const ReadOut& readOut : readOutTable) {
+        SCOPED_TRACE(readOut.label);
+        EXPECT_EQ(Accessible(label(readOut.label))->role(), QAccessible::StaticText);
+        EXPECT_EQ(Spoken(label(readOut.label), QAccessible::Name), readOut.name);
+        EXPECT_EQ(Spoken(label(readOut.label), QAccessible::Value), readOut.atStart);
+        EXPECT_EQ(ReadText(label(readOut.label)), readOut.atStart);
+    }
+
+    // Game size 5, stake 3, four hits: a prize of 45, and 100 + 45 − 3 in the purse.
+    typeInto("ComboBox1", "5");
+    typeInto("ComboBox2", "3");
+    for (int number : {1, 2, 3, 4, 5}) {
+        Press(form1->Cell(number));
+    }
+    random.Append({1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
+    PressButton(control<QPushButton>("Button2"));
+    EXPECT_EQ(watcher.texts(), QStringList{"Невероятно но вы выграли !!!"});
+
+    for (const ReadOut& readOut : readOutTable) {
+        SCOPED_TRACE(readOut.label);
+        EXPECT_EQ(Spoken(label(readOut.label), QAccessible::Name), readOut.name);
+        EXPECT_EQ(Spoken(label(readOut.label), QAccessible::Value), readOut.afterTicket);
+        EXPECT_EQ(ReadText(label(readOut.label)), readOut.afterTicket);
+    }
+}
+
+TEST_F(Accessibility, SelectorsAreLabelledByTheirInstructions) {
+    const std::vector<std::pair<const char*, QString>> labelling = {
+        {"Label1", "1-Выберите вариант игры 2,3,4,5,6,7,8,9,10-чисел зачеркиваем."},
+        {"Label2", "2-Сделайте ставку 1,2,3,4,5,6,7,8,9,10"},
+    };
+    const std::vector<const char*> selectors = {"ComboBox1", "ComboBox2"};
+    for (std::size_t index = 0; index < selectors.size(); ++index) {
+        const auto& [labelName, instruction] = labelling[index];
+        SCOPED_TRACE(selectors[index]);
+        QWidget* choosing = selector(selectors[index]);
+        EXPECT_EQ(Related(choosing, QAccessible::Label), std::vector<QObject*>{label(labelName)});
+        EXPECT_EQ(Related(label(labelName), QAccessible::Labelled),
+                  std::vector<QObject*>{choosing});
+        EXPECT_EQ(Spoken(label(labelName), QAccessible::Name), instruction);
+    }
+    EXPECT_EQ(Spoken(selector("ComboBox1"), QAccessible::Value), "2");
+    EXPECT_EQ(Spoken(selector("ComboBox2"), QAccessible::Value), "1");
+}
+
+TEST_F(Accessibility, CellsArePressedByTheClickRuleAndSayTheirState) {
     platform::ColourLabel* cell = form1->Cell(42);
+    EXPECT_EQ(Accessible(cell)->role(), QAccessible::Button);
+    EXPECT_EQ(Accessible(cell)->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_FALSE(Accessible(cell)->state().focusable) << "cells take no keyboard focus";
     EXPECT_EQ(Spoken(cell, QAccessible::Name), "42");
     EXPECT_EQ(Spoken(cell, QAccessible::Description), "свободно");
-    clickCell(42);
-    clickCell(43);
+
+    // Game size 2: pressing a chosen cell again spends the second pick, as a click does.
+    Press(cell);
     EXPECT_EQ(Spoken(cell, QAccessible::Description), "выбрано");
+    EXPECT_EQ(state().PicksLeft, 1);
+    Press(cell);
+    EXPECT_EQ(state().PicksLeft, 0);
+    Press(form1->Cell(43));
+    EXPECT_EQ(Spoken(form1->Cell(43), QAccessible::Description), "свободно");
+    EXPECT_EQ(board(), boardWith({{'c', {42}}}));
+
     std::vector<int> draw = {42};
-    for (int n = 1; n <= 19; ++n) {
-        draw.push_back(n);
+    for (int number = 1; number <= 19; ++number) {
+        draw.push_back(number);
     }
     random.Append(draw);
-    clickButton("Button2");
+    PressButton(control<QPushButton>("Button2"));
     EXPECT_EQ(Spoken(cell, QAccessible::Description), "угадано");
     EXPECT_EQ(Spoken(form1->Cell(5), QAccessible::Description), "неугадал");
-    EXPECT_EQ(Spoken(form1->Cell(43), QAccessible::Description), "выбрано");
-    clickButton("Button3");
+    EXPECT_EQ(Spoken(form1->Cell(43), QAccessible::Description), "свободно");
+    EXPECT_TRUE(watcher.texts().isEmpty()) << "one hit of two wins nothing";
+
+    PressButton(control<QPushButton>("Button3"));
     EXPECT_EQ(Spoken(cell, QAccessible::Description), "свободно");
+    EXPECT_EQ(Spoken(form1->Cell(5), QAccessible::Description), "свободно");
+}
+
+TEST_F(Accessibility, CellPressDoesNotReachPastAMessageBox) {
+    std::vector<QString> whileOpen;
+    watcher.setOnBox([&](const MessageBoxWatcher::Box&) {
+        Press(form1->Cell(7));
+        whileOpen.push_back(Spoken(form1->Cell(7), QAccessible::Description));
+    });
+    typeInto("ComboBox1", "x");
+    EXPECT_EQ(watcher.texts(), QStringList{"'x' is not a valid integer value."});
+    EXPECT_EQ(whileOpen, std::vector<QString>{"свободно"});
+    EXPECT_EQ(state().PicksLeft, 2);
+
+    Press(form1->Cell(7));
+    EXPECT_EQ(Spoken(form1->Cell(7), QAccessible::Description), "выбрано");
+}
+
+TEST_F(Accessibility, ClockIsATextShowingTheTime) {
+    platform::InstallAccessibleInterfaces();
+    platform::DigitalClock clock(nullptr, [] { return QTime(9, 5, 7); });
+    EXPECT_EQ(Accessible(&clock)->role(), QAccessible::StaticText);
+    EXPECT_EQ(Spoken(&clock, QAccessible::Value), "09:05:07");
+    EXPECT_EQ(ReadText(&clock), "09:05:07");
+
+    QWidget* windowClock = control<platform::DigitalClock>("RxClock1");
+    EXPECT_EQ(Spoken(windowClock, QAccessible::Name), "Часы");
+    EXPECT_TRUE(QTime::fromString(Spoken(windowClock, QAccessible::Value), "HH:mm:ss").isValid())
+        << Spoken(windowClock, QAccessible::Value).toStdString();
+}
+
+TEST_F(Accessibility, PrizePicturesHaveThePrizeTableAsText) {
+    const std::vector<std::pair<const char*, QString>> pictures = {
+        {"Image1",
+         "Выигрыш при ставке 1. Игра из 2 чисел: угадано 2 — 8. "
+         "Игра из 3 чисел: угадано 2 — 2, угадано 3 — 17. "
+         "Игра из 4 чисел: угадано 2 — 1, угадано 3 — 4, угадано 4 — 40. "
+         "Игра из 5 чисел: угадано 3 — 2, угадано 4 — 15, угадано 5 — 240. "
+         "Игра из 6 чисел: угадано 3 — 1, угадано 4 — 5, угадано 5 — 55, угадано 6 — 500. "
+         "Игра из 7 чисел: угадано 4 — 4, угадано 5 — 20, угадано 6 — 100, угадано 7 — 2000."},
+        {"Image2",
+         "Выигрыш при ставке 1. Игра из 8 чисел: угадано 4 — 2, угадано 5 — 10, угадано 6 — 30, "
+         "угадано 7 — 300, угадано 8 — 10000. "
+         "Игра из 9 чисел: угадано 0 — 2, угадано 5 — 4, угадано 6 — 15, угадано 7 — 100, "
+         "угадано 8 — 2500, угадано 9 — 25000. "
+         "Игра из 10 чисел: угадано 0 — 2, угадано 5 — 2, угадано 6 — 10, угадано 7 — 55, "
+         "угадано 8 — 500, угадано 9 — 5000, угадано 10 — 100000."},
+    };
+    for (const auto& [name, table] : pictures) {
+        SCOPED_TRACE(name);
+        QWidget* picture = control<platform::JpegPictureBox>(name, form2.get());
+        EXPECT_EQ(Accessible(picture)->role(), QAccessible::Graphic);
+        EXPECT_EQ(Spoken(picture, QAccessible::Description), table);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "main_window/board_cell.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+
+namespace {
+
+class AccessibleCell final : public QAccessibleWidget {
+  public:
+    explicit AccessibleCell(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    // Only a press: the cell never takes the focus.
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            static_cast<BoardCell*>(widget())->press();
+        }
+    }
+};
+
+QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+    if (className == BoardCell::staticMetaObject.className()) {
+        return new AccessibleCell(static_cast<BoardCell*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BoardCell::BoardCell(QWidget* parent) : platform::ColourLabel(parent) {
+    // Qt keeps the first accessible object it makes for a widget, so the cell's own kind must be
+    // known before anyone can ask; installing it again does nothing.
+    QAccessible::installFactory(CreateInterface);
+}
+
+void BoardCell::press() {
+    if (!QApplication::activeModalWidget()) {
+        emit clicked();
+    }
+}

@@ -1,0 +1,83 @@
+#include "platform/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QList>
+#include <QPair>
+#include <QWidget>
+
+#include "platform/accessible_display.h"
+#include "platform/colour_label.h"
+#include "platform/digital_clock.h"
+#include "platform/jpeg_picture_box.h"
+
+namespace platform {
+namespace {
+
+class AccessibleColourLabel final : public AccessibleDisplay {
+  public:
+    explicit AccessibleColourLabel(ColourLabel* label)
+        : AccessibleDisplay(label, QAccessible::StaticText) {}
+
+    // A label with a buddy names it, as Qt's own labels do.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto related = AccessibleDisplay::relations(match);
+        QWidget* buddy = label()->buddy();
+        QAccessibleInterface* labelled =
+            buddy ? QAccessible::queryAccessibleInterface(buddy) : nullptr;
+        if ((match & QAccessible::Labelled) && labelled) {
+            related.append({labelled, QAccessible::Labelled});
+        }
+        return related;
+    }
+
+  protected:
+    QString shownText() const override { return label()->text(); }
+
+  private:
+    ColourLabel* label() const { return static_cast<ColourLabel*>(widget()); }
+};
+
+class AccessibleClock final : public AccessibleDisplay {
+  public:
+    explicit AccessibleClock(DigitalClock* clock)
+        : AccessibleDisplay(clock, QAccessible::StaticText) {}
+
+  protected:
+    QString shownText() const override { return static_cast<DigitalClock*>(widget())->text(); }
+};
+
+// Our windows are plain widgets, which Qt would show as fillers inside the application.
+bool IsOwnWindow(const QString& className, const QWidget& widget) {
+    return widget.isWindow() && className == widget.metaObject()->className() &&
+           widget.metaObject()->superClass() == &QWidget::staticMetaObject;
+}
+
+QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == ColourLabel::staticMetaObject.className()) {
+        return new AccessibleColourLabel(static_cast<ColourLabel*>(widget));
+    }
+    if (className == DigitalClock::staticMetaObject.className()) {
+        return new AccessibleClock(static_cast<DigitalClock*>(widget));
+    }
+    if (className == JpegPictureBox::staticMetaObject.className()) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    if (IsOwnWindow(className, *widget)) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces() {
+    QAccessible::installFactory(CreateInterface);
+}
+
+}  // namespace platform
