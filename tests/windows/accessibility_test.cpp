@@ -112,7 +112,7 @@ TEST_F(Accessibility, ReadOutsSayWhatTheyAreAndShowTheirValue) {
     }
     random.Append({1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
     PressButton(control<QPushButton>("Button2"));
-    EXPECT_EQ(watcher.texts(), QStringList{"Невероятно но вы выграли !!!"});
+    watcher.expectShown({GameMessage(expected::kWin)});
 
     for (const ReadOut& readOut : readOutTable) {
         SCOPED_TRACE(readOut.label);
@@ -169,7 +169,7 @@ TEST_F(Accessibility, CellsArePressedByTheClickRuleAndSayTheirState) {
     EXPECT_EQ(Spoken(cell, QAccessible::Description), "угадано");
     EXPECT_EQ(Spoken(form1->Cell(5), QAccessible::Description), "неугадал");
     EXPECT_EQ(Spoken(form1->Cell(43), QAccessible::Description), "свободно");
-    EXPECT_TRUE(watcher.texts().isEmpty()) << "one hit of two wins nothing";
+    watcher.expectNone();  // one hit of two wins nothing
 
     PressButton(control<QPushButton>("Button3"));
     EXPECT_EQ(Spoken(cell, QAccessible::Description), "свободно");
@@ -183,7 +183,7 @@ TEST_F(Accessibility, CellPressDoesNotReachPastAMessageBox) {
         whileOpen.push_back(Spoken(form1->Cell(7), QAccessible::Description));
     });
     typeInto("ComboBox1", "x");
-    EXPECT_EQ(watcher.texts(), QStringList{"'x' is not a valid integer value."});
+    watcher.expectShown({NotAnIntegerBox("x")});
     EXPECT_EQ(whileOpen, std::vector<QString>{"свободно"});
     EXPECT_EQ(state().PicksLeft, 2);
 
