@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 xvfb x11-utils xauth
     desktop-file-utils appstream
+    dpkg-dev debhelper lintian man-db
     openbox xdotool dbus at-spi2-core python3-pyatspi qt6ct weston qt6-wayland
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build tree into a scratch prefix and checks what a desktop finds there: the program,
-# the launcher entry and software-centre page under the game's id, and one icon per theme size,
-# each a PNG of exactly that size. The id is written out here on purpose: desktops and software
+# its manual page, the launcher entry and software-centre page under the game's id, and one icon
+# per theme size, each a PNG of exactly that size. The id is written out here on purpose: desktops and software
 # centres know the game by it, so it must never change.
 # Usage: install_layout_test.sh <cmake> <build directory> <project version>
 set -euo pipefail
@@ -19,6 +19,13 @@ fail() {
 }
 
 [ -x "$prefix/bin/virola" ] || fail "bin/virola is not an installed program"
+page=$prefix/share/man/man6/virola.6
+if [ -f "$page" ]; then
+    grep -qxF ".TH VIROLA 6 2026-12-22 \"virola $version\" \"Games\"" "$page" ||
+        fail "the manual page's title line is not that of virola $version: $(head -n 1 "$page")"
+else
+    fail "no manual page at share/man/man6/virola.6"
+fi
 
 desktop=$prefix/share/applications/$id.desktop
 if [ -f "$desktop" ]; then
