@@ -1,9 +1,9 @@
 #include "platform/application.h"
 
-#include <QMessageBox>
-
 #include <cstdlib>
 #include <exception>
+
+#include "platform/centred_message_box.h"
 
 namespace platform {
 
@@ -23,7 +23,7 @@ QString ApplicationTitle() {
 }
 
 void ShowErrorBox(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message + ".", QMessageBox::Ok);
+    CentredMessageBox box(QMessageBox::Critical, ApplicationTitle(), message + ".");
     box.exec();
 }
 

@@ -1,15 +1,15 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QThread>
 
 #include "platform/application.h"
+#include "platform/centred_message_box.h"
 
 namespace platform {
 
 void ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
+    CentredMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text);
     box.exec();
 }
 

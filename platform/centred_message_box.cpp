@@ -1,0 +1,55 @@
+#include "platform/centred_message_box.h"
+
+#include <QApplication>
+#include <QMargins>
+#include <QScreen>
+
+namespace platform {
+
+namespace {
+
+QMargins FrameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// The frame the window manager will give a box not yet on the screen: the one it gave the
+// program's other windows, or none when nothing is framed.
+QMargins ExpectedFrame(const QWidget& box) {
+    const QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != &box && active->isVisible()) {
+        return FrameOf(*active);
+    }
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &box && window->isVisible() && !FrameOf(*window).isNull()) {
+            return FrameOf(*window);
+        }
+    }
+    return {};
+}
+
+QScreen* ScreenFor(const QWidget& box) {
+    const QWidget* active = QApplication::activeWindow();
+    return active != nullptr && active->screen() != nullptr ? active->screen() : box.screen();
+}
+
+}  // namespace
+
+CentredMessageBox::CentredMessageBox(Icon icon, const QString& caption, const QString& text)
+    : QMessageBox(icon, caption, text, QMessageBox::Ok) {}
+
+void CentredMessageBox::showEvent(QShowEvent* event) {
+    // The box has its final size only once QMessageBox has laid it out here, and it is not yet
+    // mapped, so the window manager sees the centred place as the one asked for.
+    QMessageBox::showEvent(event);
+    const QMargins frame = ExpectedFrame(*this);
+    const QSize framed = size().grownBy(frame);
+    const QRect screen = ScreenFor(*this)->availableGeometry();
+    const QPoint frameTopLeft(screen.x() + (screen.width() - framed.width()) / 2,
+                              screen.y() + (screen.height() - framed.height()) / 2);
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+# Sourced by the desktop tests: starting the game, finding its windows and reading their places
+# through the X server, as a window manager and a player see them. Each waiting helper polls
+# until what it waits for holds, for ten seconds at most.
+
+# start_game GAME: runs the game in the background, sets game_pid and main_window (its X window)
+# and gives that window the keyboard, as a click on it would.
+start_game() {
+    "$1" &
+    game_pid=$!
+    main_window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Вирола$' | head -n 1)
+    [ -n "$main_window" ] || { echo "FAILED: the main window never appeared"; return 1; }
+    xdotool windowfocus --sync "$main_window"
+}
+
+stop_game() {
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+}
+
+# title_of WINDOW: prints the window's caption as the window manager reads it.
+title_of() {
+    xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
+
+# find_titled TITLE: prints the visible X window whose caption is exactly TITLE (xdotool's own
+# search ignores case, and the captions here differ only in case).
+find_titled() {
+    local window
+    for window in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        if [ "$(title_of "$window")" = "$1" ]; then
+            echo "$window"
+            return 0
+        fi
+    done
+    return 1
+}
+
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+gone() { ! viewable "$1"; }
+# ended PID: the process has ended (a child of ours that has not been waited for is a zombie).
+ended() {
+    local state
+    state=$(ps -o stat= -p "$1")
+    [ -z "$state" ] || [[ $state == Z* ]]
+}
+
+# client_geometry WINDOW: prints "X Y WIDTH HEIGHT" of the window's client area on the screen.
+client_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+# frame_extents WINDOW: prints "LEFT RIGHT TOP BOTTOM", the window manager's frame around it
+# (all 0 when nothing frames it).
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
+    echo "${extents:-0 0 0 0}"
+}
+
+# frame_geometry WINDOW: prints "X Y WIDTH HEIGHT" of the window with its frame.
+frame_geometry() {
+    local x y w h left right top bottom
+    read -r x y w h <<<"$(client_geometry "$1")"
+    read -r left right top bottom <<<"$(frame_extents "$1")"
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
+# poll COMMAND...: true as soon as COMMAND succeeds, false if it has not within ten seconds.
+poll() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
