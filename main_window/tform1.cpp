@@ -33,6 +33,9 @@ TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSourc
     desk_ = std::make_unique<WindowTicketDesk>(*ComboBox2, *Label3, *Label9, terminate_);
     ConnectHandlers();
     platform::RunGuarded([this] { FormCreate(); });
+    // A window manager told that the size is fixed refuses drags and maximising by itself; once
+    // it has granted a new size, asking it to undo that is not always honoured.
+    setFixedSize(kClientSize);
 }
 
 TForm1::~TForm1() {
