@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -86,8 +88,48 @@ TEST(ClockSeededRandom, NeighbouringSeedsGiveUncorrelatedSequences) {
     }
 }
 
-TEST(UtcMillisecondsOfDay, LiesWithinOneDay) {
-    EXPECT_LT(platform::UtcMillisecondsOfDay(), 24u * 60 * 60 * 1000);
+// The time of day read independently of the code under test: the C library's broken-down UTC
+// time of the realtime clock, in milliseconds since midnight.
+std::int64_t IndependentUtcMillisecondsOfDay() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm utc{};
+    gmtime_r(&now.tv_sec, &utc);
+    return ((std::int64_t{utc.tm_hour} * 60 + utc.tm_min) * 60 + utc.tm_sec) * 1000 +
+           now.tv_nsec / 1000000;
+}
+
+// Calls read between two independent readings that fall on the same millisecond, so what read
+// returns is known exactly; retries when a millisecond boundary falls in between.
+template <typename Read>
+bool ReadWithinOneMillisecond(Read read, std::int64_t& at) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::int64_t before = IndependentUtcMillisecondsOfDay();
+        read();
+        const std::int64_t after = IndependentUtcMillisecondsOfDay();
+        if (before == after) {
+            at = before;
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(UtcMillisecondsOfDay, IsTheTimeOfDayInUtcMilliseconds) {
+    std::uint32_t read = 0;
+    std::int64_t at = 0;
+    ASSERT_TRUE(ReadWithinOneMillisecond([&read] { read = platform::UtcMillisecondsOfDay(); }, at));
+    EXPECT_EQ(std::int64_t{read}, at);
+    EXPECT_LT(read, 24u * 60 * 60 * 1000);
+}
+
+TEST(ClockSeededRandom, SeedsFromTheTimeOfDayUnlessToldOtherwise) {
+    platform::ClockSeededRandom fromClock;
+    std::int64_t at = 0;
+    ASSERT_TRUE(ReadWithinOneMillisecond([&fromClock] { fromClock.Randomize(); }, at));
+    platform::ClockSeededRandom seeded;
+    seeded.Seed(static_cast<std::uint32_t>(at));
+    EXPECT_EQ(Sequence(fromClock, 50), Sequence(seeded, 50)) << "seeded at " << at;
 }
 
 }  // namespace
