@@ -9,6 +9,7 @@
 #include "platform/colour_label.h"
 #include "platform/fonts.h"
 #include "platform/jpeg_picture_box.h"
+#include "platform/pinned_colours.h"
 
 TForm2* Form2 = nullptr;
 
@@ -58,9 +59,9 @@ TForm2::TForm2() {
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, platform::colors::clFuchsia);
-    setPalette(palette);
+    // Labels without a text colour of their own write in the classic black, whatever the theme.
+    platform::PinColours(*this, {{QPalette::Window, platform::colors::clFuchsia},
+                                 {QPalette::WindowText, platform::colors::clWindowText}});
     setFont(platform::WindowFont(11));
     move(356, 105);
     resize(kClientSize);

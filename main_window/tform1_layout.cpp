@@ -13,6 +13,7 @@
 #include "platform/fonts.h"
 #include "platform/gif_animator.h"
 #include "platform/jpeg_picture_box.h"
+#include "platform/pinned_colours.h"
 #include "platform/selector.h"
 
 using namespace platform::colors;
@@ -21,12 +22,6 @@ using platform::WindowFont;
 namespace {
 
 constexpr int kCellColumns = 10;
-
-void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(role, colour);
-    widget.setPalette(palette);
-}
 
 platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect place,
                                      platform::JpegPictureBox::Placement placement,
@@ -57,11 +52,16 @@ platform::ColourLabel* AddLegend(QWidget* parent, const char* name, QRect place,
     return label;
 }
 
+// A selector in its colour, with classic black text and a classic drop-down button.
 platform::Selector* AddSelector(QWidget* parent, const char* name, QRect place,
-                                const QString& text) {
+                                const QColor& colour, const QString& text) {
     auto* selector = new platform::Selector(parent);
     selector->setObjectName(name);
     selector->setGeometry(place);
+    platform::PinColours(*selector, {{QPalette::Base, colour},
+                                     {QPalette::Text, clWindowText},
+                                     {QPalette::Button, clBtnFace},
+                                     {QPalette::ButtonText, clWindowText}});
     selector->setText(text);
     return selector;
 }
@@ -89,9 +89,9 @@ void TForm1::CreateControls() {
     platform::InstallAccessibleInterfaces();
     setWindowTitle("Вирола");
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, clYellow);
-    setPalette(palette);
+    // Labels take the window's text colour: the classic black, whatever the theme.
+    platform::PinColours(*this,
+                         {{QPalette::Window, clYellow}, {QPalette::WindowText, clWindowText}});
     setFont(WindowFont(11));
     move(237, 197);
 
@@ -171,16 +171,14 @@ void TForm1::CreateLabels() {
 }
 
 void TForm1::CreateSelectors() {
-    ComboBox1 = AddSelector(this, "ComboBox1", {0, 288, 57, 21}, "2");
-    ComboBox2 = AddSelector(this, "ComboBox2", {0, 312, 57, 21}, "1");
-    ComboBox3 = AddSelector(this, "ComboBox3", {0, 336, 57, 21}, "1");
+    ComboBox1 = AddSelector(this, "ComboBox1", {0, 288, 57, 21}, clGradientInactiveCaption, "2");
+    ComboBox2 = AddSelector(this, "ComboBox2", {0, 312, 57, 21}, clGradientActiveCaption, "1");
+    ComboBox3 = AddSelector(this, "ComboBox3", {0, 336, 57, 21}, clWindow, "1");
     ComboBox1->setFont(platform::FixedPitchFont(13));
     // Screen readers name a selector by the instruction that labels it.
     Label1->setBuddy(ComboBox1);
     Label2->setBuddy(ComboBox2);
     ComboBox3->setAccessibleName("Число розыгрышей");
-    SetPaletteColour(*ComboBox1, QPalette::Base, clGradientInactiveCaption);
-    SetPaletteColour(*ComboBox2, QPalette::Base, clGradientActiveCaption);
 }
 
 void TForm1::CreateButtons() {
@@ -189,7 +187,8 @@ void TForm1::CreateButtons() {
     Button2->setToolTip("проверить лоторею");
     Button3 = AddButton(this, "Button3", {336, 280, 81, 25}, "играть еще");
     Button4 = AddButton(this, "Button4", {248, 280, 81, 25}, "Авто");
-    SetPaletteColour(*Button4, QPalette::ButtonText, clRed);
+    // Red text is all that is fixed here; a classic face behind it keeps it readable.
+    platform::PinColours(*Button4, {{QPalette::ButtonText, clRed}, {QPalette::Button, clBtnFace}});
     Button1->setAccessibleDescription("Открыть правила игры и таблицу выигрышей");
     Button2->setAccessibleDescription("Разыграть 20 чисел и подсчитать выигрыш");
     Button3->setAccessibleDescription("Начать новый билет");

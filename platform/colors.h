@@ -19,6 +19,11 @@ inline const QColor clBtnHighlight{255, 255, 255};
 inline const QColor clInactiveCaptionText{212, 208, 200};
 inline const QColor clGradientActiveCaption{166, 202, 240};
 inline const QColor clGradientInactiveCaption{192, 192, 192};
+inline const QColor clWindow{255, 255, 255};
+inline const QColor clWindowText{0, 0, 0};
+inline const QColor clBtnFace{212, 208, 200};
+inline const QColor clBtnShadow{128, 128, 128};
+inline const QColor clGrayText{128, 128, 128};
 
 // A colour given as one number in the platform's blue-green-red byte order.
 inline QColor FromBgr(unsigned value) {

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include "platform/pinned_colours.h"
+
 namespace platform {
 
 ColourLabel::ColourLabel(QWidget* parent) : QLabel(parent) {
@@ -11,7 +13,7 @@ ColourLabel::ColourLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void ColourLabel::setBackground(const QColor& colour) {
-    setPaletteColour(QPalette::Window, colour);
+    PinColours(*this, {{QPalette::Window, colour}});
 }
 
 QColor ColourLabel::background() const {
@@ -19,13 +21,7 @@ QColor ColourLabel::background() const {
 }
 
 void ColourLabel::setTextColour(const QColor& colour) {
-    setPaletteColour(QPalette::WindowText, colour);
-}
-
-void ColourLabel::setPaletteColour(QPalette::ColorRole role, const QColor& colour) {
-    QPalette changed = palette();
-    changed.setColor(role, colour);
-    setPalette(changed);
+    PinColours(*this, {{QPalette::WindowText, colour}});
 }
 
 void ColourLabel::mousePressEvent(QMouseEvent* event) {

@@ -30,8 +30,6 @@ class ColourLabel : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    void setPaletteColour(QPalette::ColorRole role, const QColor& colour);
-
     bool pressed_ = false;
 };
 

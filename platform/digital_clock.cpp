@@ -6,6 +6,9 @@
 
 #include <utility>
 
+#include "platform/colors.h"
+#include "platform/pinned_colours.h"
+
 namespace platform {
 namespace {
 
@@ -27,21 +30,20 @@ DigitalClock::DigitalClock(QWidget* parent, TimeSource now)
     : QWidget(parent), now_(std::move(now)), timer_(new QTimer(this)) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The bevel is drawn in the classic button shades, not in a theme's, which may be dark.
+    PinColours(*this,
+               {{QPalette::Light, colors::clBtnHighlight}, {QPalette::Dark, colors::clBtnShadow}});
     connect(timer_, &QTimer::timeout, this, &DigitalClock::refresh);
     timer_->start(kRefreshMilliseconds);
     refresh();
 }
 
 void DigitalClock::setBackground(const QColor& colour) {
-    QPalette changed = palette();
-    changed.setColor(QPalette::Window, colour);
-    setPalette(changed);
+    PinColours(*this, {{QPalette::Window, colour}});
 }
 
 void DigitalClock::setTextColour(const QColor& colour) {
-    QPalette changed = palette();
-    changed.setColor(QPalette::WindowText, colour);
-    setPalette(changed);
+    PinColours(*this, {{QPalette::WindowText, colour}});
 }
 
 void DigitalClock::refresh() {

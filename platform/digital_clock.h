@@ -13,8 +13,9 @@ class QTimer;
 namespace platform {
 
 // A panel showing the time of day as "HH:MM:SS" on the 24-hour clock, centred in the widget's
-// font, inside a raised outer and a lowered inner bevel of one pixel each (the palette's Light
-// and Dark colours). It reads the time every 450 ms, often enough that no second is skipped.
+// font, inside a raised outer and a lowered inner bevel of one pixel each, in the classic
+// button highlight and shadow. It reads the time every 450 ms, often enough that no second is
+// skipped.
 class DigitalClock : public QWidget {
     Q_OBJECT
 

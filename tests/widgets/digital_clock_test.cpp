@@ -68,10 +68,8 @@ QRect TextExtent(const QImage& image) {
 class ClockPainting : public ::testing::Test {
   protected:
     ClockPainting() {
-        QPalette colours = clock->palette();
-        colours.setColor(QPalette::Light, light);
-        colours.setColor(QPalette::Dark, dark);
-        clock->setPalette(colours);
+        // A dark theme's shades, which the bevel must not take.
+        parent.setPalette(QPalette(QColor(40, 40, 40)));
         clock->setBackground(background);
         clock->setTextColour(QColor(255, 255, 0));
         clock->resize(120, 40);
