@@ -26,11 +26,12 @@ std::int32_t IntegerOf(const platform::Selector& selector) {
 }  // namespace
 
 TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSource& random,
-               Terminator terminate)
-    : state_(state), helpWindow_(helpWindow), random_(random), terminate_(std::move(terminate)) {
+               Terminator terminate, Pauser pause)
+    : state_(state), helpWindow_(helpWindow), random_(random) {
     Form1 = this;
     CreateControls();
-    desk_ = std::make_unique<WindowTicketDesk>(*ComboBox2, *Label3, *Label9, terminate_);
+    desk_ = std::make_unique<WindowTicketDesk>(*ComboBox2, *Label3, *Label9, std::move(terminate),
+                                               std::move(pause));
     ConnectHandlers();
     platform::RunGuarded([this] { FormCreate(); });
     // A window manager told that the size is fixed refuses drags and maximising by itself; once

@@ -8,6 +8,7 @@
 
 #include "game/game_state.h"
 #include "platform/application.h"
+#include "platform/message_box.h"
 #include "platform/random.h"
 
 namespace platform {
@@ -27,11 +28,12 @@ class TForm1 : public QWidget {
 
   public:
     using Terminator = std::function<void()>;
+    using Pauser = std::function<void(int milliseconds)>;
 
     // The window plays on state and shows helpWindow on «Помощь»; the game draws from random;
-    // terminate ends the process on bankruptcy.
+    // terminate ends the process on bankruptcy; pause makes the settlement's wait before a win.
     TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSource& random,
-           Terminator terminate = platform::TerminateProcess);
+           Terminator terminate = platform::TerminateProcess, Pauser pause = platform::Pause);
     ~TForm1() override;
 
     platform::ColourLabel* Cell(int number) const;
@@ -63,7 +65,6 @@ class TForm1 : public QWidget {
     game::GameState& state_;
     TForm2& helpWindow_;
     platform::RandomSource& random_;
-    Terminator terminate_;
     std::unique_ptr<WindowTicketDesk> desk_;
 
     platform::JpegPictureBox* Image1 = nullptr;

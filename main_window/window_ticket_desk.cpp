@@ -7,8 +7,13 @@
 #include "platform/selector.h"
 
 WindowTicketDesk::WindowTicketDesk(const platform::Selector& stake, platform::ColourLabel& prize,
-                                   platform::ColourLabel& day, std::function<void()> terminate)
-    : stake_(stake), prize_(prize), day_(day), terminate_(std::move(terminate)) {}
+                                   platform::ColourLabel& day, std::function<void()> terminate,
+                                   std::function<void(int milliseconds)> pause)
+    : stake_(stake),
+      prize_(prize),
+      day_(day),
+      terminate_(std::move(terminate)),
+      pause_(std::move(pause)) {}
 
 std::string WindowTicketDesk::StakeText() const {
     return stake_.text().toStdString();
@@ -23,7 +28,7 @@ void WindowTicketDesk::SetDayText(const std::string& text) {
 }
 
 void WindowTicketDesk::Pause(int milliseconds) {
-    platform::Pause(milliseconds);
+    pause_(milliseconds);
 }
 
 void WindowTicketDesk::Alert(unsigned sound) {

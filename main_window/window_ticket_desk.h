@@ -10,11 +10,12 @@ class Selector;
 }  // namespace platform
 
 // The settlement's view of the main window: the stake selector, the prize and day read-outs, and
-// the platform's pause, alert sound, message box and exit.
+// the platform's alert sound and message box, and the pause and exit the window was given.
 class WindowTicketDesk final : public game::TicketDesk {
   public:
     WindowTicketDesk(const platform::Selector& stake, platform::ColourLabel& prize,
-                     platform::ColourLabel& day, std::function<void()> terminate);
+                     platform::ColourLabel& day, std::function<void()> terminate,
+                     std::function<void(int milliseconds)> pause);
 
     std::string StakeText() const override;
     void SetPrizeText(const std::string& text) override;
@@ -29,4 +30,5 @@ class WindowTicketDesk final : public game::TicketDesk {
     platform::ColourLabel& prize_;
     platform::ColourLabel& day_;
     std::function<void()> terminate_;
+    std::function<void(int milliseconds)> pause_;
 };

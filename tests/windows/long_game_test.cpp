@@ -1,8 +1,13 @@
 // Thousands of tickets through the real window with the real generator: every ticket must leave a
-// whole draw on the board and move the purse and the day by the rules.
-#include <algorithm>
+// whole draw on the board, move the purse and the day by the rules, and show exactly the messages
+// and the pause the settlement owes it.
+#include <QColor>
+
+#include <cstdlib>
+#include <vector>
 
 #include "game/prize_table.h"
+#include "tests/support/expected_texts.h"
 #include "tests/support/key_typing.h"
 #include "tests/windows/game_window_fixture.h"
 
@@ -14,7 +19,11 @@ class LongGame : public ::testing::Test {
         // A clock that moves on at every seeding keeps the game reproducible.
         random.Seed(1);
         form2 = std::make_unique<TForm2>();
-        form1 = std::make_unique<TForm1>(state, *form2, random, [this] { ++terminations; });
+        // The settlement's pause is written down instead of slept: the real one is the same call
+        // with a real wait, and thousands of them would be most of this test's time.
+        form1 = std::make_unique<TForm1>(
+            state, *form2, random, [this] { ++terminations; },
+            [this](int milliseconds) { pauses.push_back(milliseconds); });
         form1->show();
     }
 
@@ -25,9 +34,19 @@ class LongGame : public ::testing::Test {
         testing_support::TypeText(edit, text);
     }
 
+    // How many cells show this colour, compared with its literal value.
+    int cellsIn(QRgb colour) const {
+        int count = 0;
+        for (int n = 1; n <= expected::kHighestNumber; ++n) {
+            count += form1->Cell(n)->background().rgb() == colour ? 1 : 0;
+        }
+        return count;
+    }
+
     std::uint32_t clock = 0;
     platform::ClockSeededRandom random{[this] { return clock += 7; }};
     int terminations = 0;
+    std::vector<int> pauses;
     game::GameState state;
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm1> form1;
@@ -35,9 +54,12 @@ class LongGame : public ::testing::Test {
 };
 
 TEST_F(LongGame, EveryTicketDrawsTwentyAndSettlesByTheTable) {
+    const QRgb chosenColour = qRgb(0, 255, 0);
+    const QRgb guessedColour = qRgb(0, 0, 255);
+    const QRgb missedColour = qRgb(255, 255, 0);
     const char* sizes[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10"};
     const char* stakes[] = {"1", "2", "3", "1", "5", "1", "10"};
-    // The purse soon runs out; past that the game goes on, asking to end after every ticket.
+    int bankruptcies = 0;
     for (int tickets = 0; tickets < 2000; ++tickets) {
         SCOPED_TRACE(tickets);
         const char* size = sizes[tickets % std::size(sizes)];
@@ -47,31 +69,42 @@ TEST_F(LongGame, EveryTicketDrawsTwentyAndSettlesByTheTable) {
         const std::int32_t money = state.Money;
         const std::int32_t day = state.DayNo;
         const int terminationsBefore = terminations;
+        pauses.clear();
 
         QTest::mouseClick(form1->findChild<QPushButton*>("Button4"), Qt::LeftButton);
-        int chosen = 0;
-        for (int n = 1; n <= 80; ++n) {
-            chosen += IsInState(*form1->Cell(n), CellState::Chosen) ? 1 : 0;
-        }
-        ASSERT_EQ(chosen, std::atoi(size));
+        ASSERT_EQ(cellsIn(chosenColour), std::atoi(size));
         QTest::mouseClick(form1->findChild<QPushButton*>("Button2"), Qt::LeftButton);
 
-        int guessed = 0;
-        int missed = 0;
-        for (int n = 1; n <= 80; ++n) {
-            guessed += IsInState(*form1->Cell(n), CellState::Guessed) ? 1 : 0;
-            missed += IsInState(*form1->Cell(n), CellState::Missed) ? 1 : 0;
-        }
-        ASSERT_EQ(guessed + missed, 20);
+        const int guessed = cellsIn(guessedColour);
+        ASSERT_EQ(guessed + cellsIn(missedColour), expected::kDrawSize);
         ASSERT_EQ(guessed, state.Hits);
         const std::int32_t factor = game::PrizeTable::Factor(std::atoi(size), guessed);
         ASSERT_EQ(state.Money - money, std::atoi(stake) * factor - std::atoi(stake));
         ASSERT_EQ(state.DayNo, day + 1);
+
+        std::vector<int> pause;
+        std::vector<MessageBoxWatcher::Expected> boxes;
+        if (factor > 0) {
+            pause.push_back(expected::kWinPauseMs);
+            boxes.push_back(GameMessage(expected::kWin));
+        }
+        if (state.Money > expected::kGoalPurse) {
+            boxes.push_back(GameMessage(expected::kGoal));
+        }
+        if (state.Money < 1) {
+            boxes.push_back(GameMessage(expected::kBankrupt));
+        }
+        ASSERT_EQ(pauses, pause);
         ASSERT_EQ(terminations - terminationsBefore, state.Money < 1 ? 1 : 0);
-        watcher.takeAnyOf({GameMessage(expected::kWin), GameMessage(expected::kGoal),
-                           GameMessage(expected::kBankrupt)});
+        watcher.expectShown(boxes);
+        ASSERT_FALSE(HasFailure());
+        // A bankrupt player would start the program again; the game goes on from a fresh purse.
+        if (state.Money < 1) {
+            ++bankruptcies;
+            state.Money = expected::kStartPurse;
+        }
     }
-    EXPECT_GT(terminations, 0);
+    EXPECT_GT(bankruptcies, 10);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ std::vector<MessageBoxWatcher::Box> MessageBoxWatcher::take() {
 }
 
 std::vector<MessageBoxWatcher::Box> MessageBoxWatcher::expectShown(
-    std::initializer_list<Expected> expected) {
+    const std::vector<Expected>& expected) {
     std::vector<Box> shown = take();
     const std::size_t common = std::min(shown.size(), expected.size());
     for (std::size_t i = 0; i < common; ++i) {

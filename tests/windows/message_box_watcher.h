@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <initializer_list>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -43,7 +42,7 @@ class MessageBoxWatcher : public QObject {
     // Hands the boxes shown since the last take over to the test.
     std::vector<Box> take();
     // Takes the boxes and checks them, in order, against exactly these; returns what it took.
-    std::vector<Box> expectShown(std::initializer_list<Expected> expected);
+    std::vector<Box> expectShown(const std::vector<Expected>& expected);
     // Takes the boxes and checks that none was shown.
     void expectNone();
     // Takes every box that is exactly one of these; any other stays to fail the test.
