@@ -1,6 +1,7 @@
 #include "help_window/tform2.h"
 
 #include <QIcon>
+#include <QShortcut>
 
 #include "help_window/help_texts.h"
 #include "help_window/prize_table_text.h"
@@ -58,6 +59,8 @@ TForm2::TForm2() {
     setWindowIcon(QIcon(":/pictures/help_icon.png"));
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Esc closes the help, as it closes other desktop games' help windows.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     setAutoFillBackground(true);
     // Labels without a text colour of their own write in the classic black, whatever the theme.
     platform::PinColours(*this, {{QPalette::Window, platform::colors::clFuchsia},

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include <utility>
 
@@ -60,6 +61,9 @@ void TForm1::ConnectHandlers() {
     connect(ComboBox1, &platform::Selector::changed, this, Guarded([this] { ComboBox1Change(); }));
     connect(ComboBox3, &platform::Selector::changed, this, Guarded([this] { ComboBox3Change(); }));
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    // F1 opens the help, as in other desktop games; it takes no focus and changes no tab order.
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+            Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
@@ -121,6 +125,8 @@ void TForm1::ComboBox3Change() {
 }
 
 void TForm1::Button1Click() {
+    // From any state: a minimised help window comes back as well as to the front.
+    helpWindow_.setWindowState(helpWindow_.windowState() & ~Qt::WindowMinimized);
     helpWindow_.show();
     helpWindow_.raise();
     helpWindow_.activateWindow();
