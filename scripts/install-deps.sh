@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libjpeg62-turbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 xvfb x11-utils xauth
     desktop-file-utils appstream

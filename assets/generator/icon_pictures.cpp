@@ -10,20 +10,31 @@ namespace {
 constexpr double kDesignSize = 32.0;
 constexpr double kDesignRadius = 15.2;
 
-QImage DrawBallIcon(int size, QColor colour, const QString& label, double labelScale) {
-    QImage image = Canvas(QSize(size, size), Qt::transparent);
-    QPainter painter(&image);
+void PaintBallIcon(QPainter& painter, int size, QColor colour, const QString& label,
+                   double labelScale) {
     PrepareSmooth(painter);
     const double half = size / 2.0;
     DrawLotteryBall(painter, QPointF(half, half), kDesignRadius * size / kDesignSize, colour, label,
                     labelScale);
+}
+
+QImage DrawBallIcon(int size, QColor colour, const QString& label, double labelScale) {
+    QImage image = Canvas(QSize(size, size), Qt::transparent);
+    QPainter painter(&image);
+    PaintBallIcon(painter, size, colour, label, labelScale);
     return image;
 }
+
+constexpr double kAppLabelScale = 0.85;
 
 }  // namespace
 
 QImage DrawAppIcon(int size) {
-    return DrawBallIcon(size, palette::kRed, QStringLiteral("7"), 0.85);
+    return DrawBallIcon(size, palette::kRed, QStringLiteral("7"), kAppLabelScale);
+}
+
+void PaintAppIcon(QPainter& painter, int size) {
+    PaintBallIcon(painter, size, palette::kRed, QStringLiteral("7"), kAppLabelScale);
 }
 
 QImage DrawHelpIcon(int size) {

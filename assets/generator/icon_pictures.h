@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 
 namespace assets {
 
@@ -8,5 +9,8 @@ namespace assets {
 // and the help window's.
 QImage DrawAppIcon(int size = 32);
 QImage DrawHelpIcon(int size = 32);
+
+// The game's icon painted on any device of `size` by `size`, a vector one included.
+void PaintAppIcon(QPainter& painter, int size);
 
 }  // namespace assets

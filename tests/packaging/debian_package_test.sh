@@ -63,6 +63,7 @@ program=$root/usr/games/virola
 [ ! -e "$root/usr/bin" ] || fail "the package puts files in /usr/bin: $(ls "$root/usr/bin")"
 for file in usr/share/applications/io.github.virola.Virola.desktop \
     usr/share/metainfo/io.github.virola.Virola.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/io.github.virola.Virola.svg \
     usr/share/doc/virola/copyright usr/share/doc/virola/changelog.gz; do
     [ -f "$root/$file" ] || fail "the package holds no $file"
 done

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build tree into a scratch prefix and checks what a desktop finds there: the program,
-# its manual page, the launcher entry and software-centre page under the game's id, and one icon
-# per theme size, each a PNG of exactly that size. The id is written out here on purpose: desktops and software
-# centres know the game by it, so it must never change.
+# its manual page, the launcher entry and software-centre page under the game's id, one icon per
+# theme size, each a PNG of exactly that size, and the scalable SVG. The id is written out here on
+# purpose: desktops and software centres know the game by it, so it must never change.
 # Usage: install_layout_test.sh <cmake> <build directory> <project version>
 set -euo pipefail
 cmake=$1 build=$2 version=$3
@@ -54,7 +54,7 @@ png_size() {
     read -r -a bytes <<<"$(od -An -v -tu1 -j16 -N8 "$1")"
     echo "$(((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]))x$(((bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7]))"
 }
-for size in 16 24 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
     if [ ! -f "$icon" ]; then
         fail "no ${size}x${size} icon"
@@ -65,5 +65,12 @@ for size in 16 24 32 48 64 128 256; do
     fi
 done
 
+svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+if [ ! -f "$svg" ]; then
+    fail "no scalable icon"
+elif ! grep -q '<svg .*viewBox="0 0 256 256"' <(tr '\n' ' ' <"$svg"); then
+    fail "the scalable icon is not an SVG with a square view box: $(head -c 300 "$svg")"
+fi
+
 [ "$failures" -eq 0 ] || exit 1
-echo "installed: program, desktop entry, metainfo and seven icon sizes under $id"
+echo "installed: program, manual page, desktop entry, metainfo, eight icon sizes and an SVG under $id"

@@ -33,7 +33,7 @@ appstream_check() {
         failures=$((failures + 1))
     fi
 }
-appstream_check validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
-appstream_check validate-tree --no-net "$prefix"
+appstream_check validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+appstream_check validate-tree --pedantic --no-net "$prefix"
 [ "$failures" -eq 0 ] || exit 1
 echo "desktop-file-validate and appstreamcli accept the installed files"
