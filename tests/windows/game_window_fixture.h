@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,11 +20,7 @@
 #include "tests/support/key_typing.h"
 #include "tests/support/scripted_random.h"
 #include "tests/windows/message_box_watcher.h"
-
-// The colour a widget shows at one of its pixels, as painted.
-inline QColor PaintedColour(QWidget& widget, QPoint at = {1, 1}) {
-    return widget.grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
-}
+#include "tests/windows/painted.h"
 
 // A box of the game's own: its title as caption, the text, no icon and one OK button.
 inline MessageBoxWatcher::Expected GameMessage(const char* text) {
@@ -88,22 +83,29 @@ class GameWindowTest : public ::testing::Test {
     }
 
     void clickCell(int number) { QTest::mouseClick(form1->Cell(number), Qt::LeftButton); }
+    // Clicks a control of a window as the window system delivers a user's click: to the window,
+    // at the control's place, through Qt's modality check.
+    static void clickThroughWindow(QWidget* control) {
+        QWidget* window = control->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(window, control->rect().center()));
+    }
     void clickButton(const char* name) {
         QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton);
     }
 
     // The board as 80 characters, read off the colours the cells are painted in: '.' free (the
-    // classic inactive-caption text colour), 'c' chosen (pure green), 'g' guessed (pure blue),
-    // 'm' missed (pure yellow), '?' any other colour.
+    // classic scheme's inactive-caption text colour, D4D0C8), 'c' chosen (pure green), 'g'
+    // guessed (pure blue), 'm' missed (pure yellow), '?' any other colour.
     std::string board() {
         std::string cells;
         for (int number = 1; number <= 80; ++number) {
-            const QRgb shown = PaintedColour(*form1->Cell(number)).rgb();
-            cells += shown == qRgb(212, 208, 200) ? '.'
-                     : shown == qRgb(0, 255, 0)   ? 'c'
-                     : shown == qRgb(0, 0, 255)   ? 'g'
-                     : shown == qRgb(255, 255, 0) ? 'm'
-                                                  : '?';
+            const QRgb shown = PaintedAt(*form1->Cell(number), {1, 1});
+            cells += shown == 0xD4D0C8   ? '.'
+                     : shown == 0x00FF00 ? 'c'
+                     : shown == 0x0000FF ? 'g'
+                     : shown == 0xFFFF00 ? 'm'
+                                         : '?';
         }
         return cells;
     }

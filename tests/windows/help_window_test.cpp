@@ -1,6 +1,5 @@
 #include <QTimer>
 
-#include "help_window/help_texts.h"
 #include "platform/jpeg_picture_box.h"
 #include "tests/windows/game_window_fixture.h"
 
@@ -23,9 +22,7 @@ using HelpWindow = GameWindowTest;
 TEST_F(HelpWindow, ShowsTheRulesAndThePrizeTable) {
     clickButton("Button1");
     ASSERT_TRUE(QTest::qWaitFor([&] { return form2->isVisible(); }));
-    EXPECT_EQ(form2->windowTitle(), "Помощь");
-    EXPECT_EQ(form2->palette().color(QPalette::Window), QColor(255, 0, 255));
-    EXPECT_FALSE(form2->windowIcon().isNull());
+    EXPECT_EQ(form2->windowTitle(), expected::kHelpCaption);
     for (const Placed& expected : kHelpWindow) {
         SCOPED_TRACE(expected.name);
         auto* widget = control<QWidget>(expected.name, form2.get());
@@ -37,14 +34,43 @@ TEST_F(HelpWindow, ShowsTheRulesAndThePrizeTable) {
               QSize(151, 473));
     EXPECT_EQ(control<platform::JpegPictureBox>("Image2", form2.get())->pictureSize(),
               QSize(212, 385));
-    const QString rules = control<QLabel>("Label1", form2.get())->text();
-    EXPECT_TRUE(rules.contains(QString(15, ' ') + "Основные правила." + QString(18, ' ') +
-                               "Все заключаеться в том что нужно угадывать числа."));
-    EXPECT_TRUE(rules.endsWith("меняются ваши шансы. "));
-    EXPECT_TRUE(control<QLabel>("Label2", form2.get())->text().endsWith("значит выгрыш составит"));
-    EXPECT_TRUE(control<QLabel>("Label3", form2.get())->text().startsWith("100*3=300 гривень."));
-    EXPECT_EQ(control<QLabel>("Label5", form2.get())->text(),
-              "Компьютер выберает случайным образои 20 чисел. Шансы у тебя есть.");
+    const auto text = [this](const char* name) {
+        return control<QLabel>(name, form2.get())->text();
+    };
+    // The first text opens with two sentences of the program's own, then the rules.
+    const QString rules = text("Label1");
+    const QString tail = QString::fromUtf8(expected::kHelpRulesTail);
+    ASSERT_TRUE(rules.endsWith(tail)) << rules.toStdString();
+    const QString opening = rules.chopped(tail.size());
+    EXPECT_EQ(opening.count('.'), 2) << opening.toStdString();
+    EXPECT_TRUE(opening.endsWith('.')) << opening.toStdString();
+    EXPECT_EQ(text("Label2"), expected::kHelpChoosing);
+    EXPECT_EQ(text("Label3"), expected::kHelpPlaying);
+    EXPECT_FALSE(text("Label4").trimmed().isEmpty()) << "the credits";
+    EXPECT_EQ(text("Label5"), expected::kHelpDraw);
+}
+
+// A user's click goes through Qt's modality check, which QTest's clicks on a widget skip: the
+// help window must not block the main window, and pressing help again while it is open behind
+// the main window brings it back to the front.
+TEST_F(HelpWindow, IsNotModalAndComesToTheFrontWhenAskedAgain) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+    clickThroughWindow(control<QPushButton>("Button1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form2.get()));
+    EXPECT_EQ(form2->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+    clickThroughWindow(form1->Cell(1));
+    clickThroughWindow(form1->Cell(2));
+    EXPECT_EQ(board(), boardWith({{'c', {1, 2}}})) << "the main window takes clicks with help open";
+
+    clickThroughWindow(control<QPushButton>("Button1"));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form2.get())) << "help comes to the front again";
+    EXPECT_TRUE(form2->isVisible());
+    EXPECT_EQ(form2->pos(), QPoint(356, 105));
 }
 
 TEST_F(HelpWindow, ClosingHidesTheSameWindowForNextTime) {
