@@ -1,0 +1,119 @@
+// How both windows look, read off what they paint and compared with the colours, fonts and places
+// the game is designed with, written here as values and never taken from the program's tables.
+#include <QFontInfo>
+
+#include "platform/digital_clock.h"
+#include "tests/windows/game_window_fixture.h"
+
+namespace {
+
+constexpr QRgb kYellow = 0xFFFF00;
+constexpr QRgb kLime = 0x00FF00;
+constexpr QRgb kBlue = 0x0000FF;
+constexpr QRgb kRed = 0xFF0000;
+constexpr QRgb kGreen = 0x008000;
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kFuchsia = 0xFF00FF;
+constexpr QRgb kSkyBlue = 0xA6CAF0;
+constexpr QRgb kCream = 0xFFFBF0;
+// The classic desktop scheme's system colours, the ones the windows were drawn with.
+constexpr QRgb kButtonHighlight = 0xFFFFFF;
+constexpr QRgb kGradientActiveCaption = 0xA6CAF0;
+constexpr QRgb kGradientInactiveCaption = 0xC0C0C0;
+// The clock's colour value 16776176 holds blue FF, green FB, red F0.
+constexpr QRgb kClockBackground = 0xF0FBFF;
+
+constexpr QRgb kNone = 0x1000000;  // no text colour stated
+// Antialiased strokes of small text come this near their colour, in each channel, and no nearer.
+constexpr int kTextTolerance = 32;
+
+struct Look {
+    const char* name;
+    QRgb background;
+    QRgb text;
+    int pixelSize;  // the font's height in pixels: 8 pt is 11, 10 pt 13, 12 pt 16
+    bool bold;
+};
+
+// The window font "MS Sans Serif" 8 pt is 11 px.
+const Look kMainWindow[] = {
+    {"Label1", kSkyBlue, kNone, 11, false},
+    {"Label2", kSkyBlue, kNone, 11, false},
+    {"Label3", kSkyBlue, kNone, 11, false},
+    {"Label4", kButtonHighlight, kNone, 11, false},
+    {"Label5", kCream, kNone, 13, false},
+    {"Label6", kBlue, kRed, 11, false},
+    {"Label7", kYellow, kRed, 11, false},
+    {"Label8", kLime, kRed, 11, false},
+    {"Label9", kButtonHighlight, kNone, 11, false},
+    {"L1", 0xD4D0C8, kRed, 11, true},
+    {"L80", 0xD4D0C8, kRed, 11, true},
+};
+
+const Look kHelpWindow[] = {
+    {"Label1", kFuchsia, kWhite, 16, false}, {"Label2", kFuchsia, kWhite, 16, false},
+    {"Label3", kFuchsia, kWhite, 16, false}, {"Label4", kFuchsia, kNone, 11, false},
+    {"Label5", kFuchsia, kNone, 11, false},
+};
+
+std::string Hex(QRgb colour) {
+    return QString::number(colour & 0xFFFFFFU, 16).rightJustified(6, '0').toStdString();
+}
+
+void ExpectLook(QWidget& widget, const Look& look) {
+    SCOPED_TRACE(look.name);
+    EXPECT_EQ(Hex(DominantColour(widget)), Hex(look.background));
+    if (look.text != kNone) {
+        EXPECT_LE(NearestTo(widget, look.text), kTextTolerance)
+            << "no pixel near the text colour " << Hex(look.text);
+    }
+    EXPECT_EQ(widget.font().pixelSize(), look.pixelSize);
+    EXPECT_EQ(widget.font().bold(), look.bold);
+    // "MS Sans Serif" is not on Linux; Liberation Sans stands in for it.
+    EXPECT_EQ(QFontInfo(widget.font()).family(), "Liberation Sans");
+}
+
+using WindowLooks = GameWindowTest;
+
+TEST_F(WindowLooks, MainWindowPaintsItsDesignedColoursAndFonts) {
+    EXPECT_EQ(form1->pos(), QPoint(237, 197));
+    EXPECT_EQ(form1->size(), QSize(500, 375));
+    // A spot of the window that no control covers shows the window's own yellow.
+    EXPECT_EQ(Hex(PaintedAt(*form1, {480, 360})), Hex(kYellow));
+    EXPECT_EQ(form1->font().pixelSize(), 11);
+    for (const Look& look : kMainWindow) {
+        ExpectLook(*control<QWidget>(look.name), look);
+    }
+    EXPECT_EQ(label("Label6")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(form1->Cell(1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+    // The selectors' text fields show the selectors' colours; the game size's font is fixed-pitch.
+    EXPECT_EQ(Hex(DominantColour(*selector("ComboBox1")->lineEdit())),
+              Hex(kGradientInactiveCaption));
+    EXPECT_EQ(Hex(DominantColour(*selector("ComboBox2")->lineEdit())), Hex(kGradientActiveCaption));
+    EXPECT_TRUE(QFontInfo(selector("ComboBox1")->font()).fixedPitch());
+
+    auto* quickPick = control<QPushButton>("Button4");
+    EXPECT_LE(NearestTo(*quickPick, kRed), kTextTolerance) << "«Авто» is written in red";
+    auto* clock = control<platform::DigitalClock>("RxClock1");
+    EXPECT_EQ(Hex(DominantColour(*clock)), Hex(kClockBackground));
+    EXPECT_LE(NearestTo(*clock, kGreen), kTextTolerance) << "the time is written in green";
+}
+
+TEST_F(WindowLooks, HelpWindowPaintsItsDesignedColoursAndFonts) {
+    clickButton("Button1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
+    EXPECT_EQ(form2->pos(), QPoint(356, 105));
+    // The designed outer size 643 x 634 less the frame of 7 x 33 that the main window's designed
+    // outer size (507 x 408) puts round its client area (500 x 375).
+    EXPECT_EQ(form2->size(), QSize(636, 601));
+    EXPECT_EQ(Hex(PaintedAt(*form2, {620, 590})), Hex(kFuchsia));
+    EXPECT_EQ(form2->font().pixelSize(), 11);
+    for (const Look& look : kHelpWindow) {
+        ExpectLook(*control<QWidget>(look.name, form2.get()), look);
+    }
+    const QIcon icon = form2->windowIcon();
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+}
+
+}  // namespace
