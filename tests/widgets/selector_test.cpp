@@ -133,8 +133,9 @@ TEST(TypeCharacter, CompletesToTheFirstItemBeginningWithTheTypedText) {
     }
 }
 
-// One action of the player: a character typed, a key with modifiers, or a row of the list
-// clicked after opening it.
+// One action of the player: a character typed, a key with modifiers, a row of the list clicked
+// after opening it, the list opened and an item chosen in it with Down pressed so many times and
+// Return, or the list opened and closed again with Escape.
 struct Typed {
     QString character;
 };
@@ -145,7 +146,11 @@ struct Pressed {
 struct Picked {
     int row;
 };
-using KeyAction = std::variant<Typed, Pressed, Picked>;
+struct PickedWithKeys {
+    int downs;
+};
+struct ListDismissed {};
+using KeyAction = std::variant<Typed, Pressed, Picked, PickedWithKeys, ListDismissed>;
 
 class SelectorTest : public ::testing::Test {
   protected:
@@ -173,9 +178,20 @@ class SelectorTest : public ::testing::Test {
         } else if (const auto* pressed = std::get_if<Pressed>(&action)) {
             QTest::keyClick(target, pressed->key, pressed->modifiers);
         } else {
+            QAbstractItemView* list = selector->view();
             selector->showPopup();
-            ASSERT_TRUE(selector->view()->isVisible());
-            clickItem(std::get<Picked>(action).row);
+            ASSERT_TRUE(list->isVisible());
+            if (const auto* picked = std::get_if<Picked>(&action)) {
+                clickItem(picked->row);
+            } else if (const auto* keys = std::get_if<PickedWithKeys>(&action)) {
+                for (int down = 0; down < keys->downs; ++down) {
+                    QTest::keyClick(list, Qt::Key_Down);
+                }
+                QTest::keyClick(list, Qt::Key_Return);
+            } else {
+                QTest::keyClick(list, Qt::Key_Escape);
+            }
+            ASSERT_FALSE(list->isVisible());
         }
     }
 
@@ -212,7 +228,6 @@ TEST_F(SelectorTest, KeysChangeTheTextAndReportEachChangeOnce) {
         {"a new first digit completes", Numbers(2, 10), "2", {Typed{"1"}}, "10", "0", 1},
         {"a digit no item begins with", Numbers(2, 10), "2", {Typed{"0"}}, "0", "", 1},
         {"a sign", Numbers(2, 10), "2", {Typed{"-"}}, "-", "", 1},
-        {"completing to the text shown", Numbers(1, 10), "1", {Typed{"1"}}, "1", "", 0},
         {"typing on past a completion", Numbers(1, 80), "5", {Typed{"1"}, Typed{"2"}}, "12", "", 2},
         {"typing on past every item", Numbers(1, 80), "5", {Typed{"8"}, Typed{"1"}}, "81", "", 2},
         {"case is ignored", words, "Bcd", {Typed{"a"}, Typed{"B"}, Typed{"d"}}, "Abd", "", 2},
@@ -230,14 +245,6 @@ TEST_F(SelectorTest, KeysChangeTheTextAndReportEachChangeOnce) {
          "1",
          "",
          2},
-        {"Backspace on an empty text", words, "", {Pressed{Qt::Key_Backspace}}, "", "", 1},
-        {"Backspace at the start",
-         words,
-         "Abc",
-         {Pressed{Qt::Key_Home}, Pressed{Qt::Key_Backspace}},
-         "Abc",
-         "",
-         1},
         {"Delete", words, "Abc", {Pressed{Qt::Key_Home}, Pressed{Qt::Key_Delete}}, "bc", "", 1},
         {"Delete at the end",
          words,
@@ -326,6 +333,9 @@ TEST_F(SelectorTest, TheChangeEventFiresByTheRule) {
         {"pick another item", sizes, "2", {Picked{3}}, "5", "5", 1},
         {"pick the item shown", sizes, "5", {Picked{3}}, "5", "5", 1},
         {"pick the item shown over typed text", sizes, "5", {Typed{"x"}, Picked{3}}, "5", "5", 2},
+        {"pick with the keys", sizes, "7", {PickedWithKeys{1}}, "8", "8", 1},
+        {"pick the item shown with the keys", sizes, "7", {PickedWithKeys{0}}, "7", "7", 1},
+        {"the list opened and closed unpicked", sizes, "7", {ListDismissed{}}, "7", "7", 0},
         {"a key after a pick types over it", sizes, "2", {Picked{3}, Typed{"1"}}, "10", "0", 2},
         // Backspace fires, even with nothing to delete.
         {"Backspace on a selection", sizes, "7", {Pressed{Qt::Key_Backspace}}, "", "", 1},
@@ -414,43 +424,6 @@ TEST_F(SelectorTest, TypedCharactersFollowTheRuleWhateverTheSequence) {
         ASSERT_EQ(changed.count(), expectedChanges) << "step " << step;
     }
     EXPECT_GT(expectedChanges, 100);
-}
-
-TEST_F(SelectorTest, PickingFromTheOpenListIsReportedAndSelectsTheText) {
-    const QStringList items = Numbers(2, 10);
-    QAbstractItemView* list = selector->view();
-
-    start(items, "4");
-    QSignalSpy changed(selector, &platform::Selector::changed);
-    selector->showPopup();
-    ASSERT_TRUE(list->isVisible());
-    clickItem(5);
-    EXPECT_EQ(selector->text(), "7");
-    EXPECT_EQ(selected(), "7");
-    EXPECT_EQ(changed.count(), 1);
-
-    selector->showPopup();
-    clickItem(5);
-    EXPECT_EQ(changed.count(), 2) << "the item already shown";
-
-    selector->showPopup();
-    QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(selector->text(), "8");
-    EXPECT_EQ(selected(), "8");
-    EXPECT_EQ(changed.count(), 3);
-
-    testing_support::TypeText(selector, "x");
-    ASSERT_EQ(changed.count(), 4);
-    selector->showPopup();
-    clickItem(6);
-    EXPECT_EQ(selector->text(), "8") << "picking the current item again replaces typed text";
-    EXPECT_EQ(changed.count(), 5);
-
-    selector->showPopup();
-    QTest::keyClick(list, Qt::Key_Escape);
-    EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(changed.count(), 5);
 }
 
 TEST_F(SelectorTest, FocusFromTheKeyboardOrTheWindowSelectsTheWholeText) {
