@@ -175,8 +175,10 @@ def play(game, description_changes):
         check(f"cell {number} reported its new state",
               wait_for(lambda: str(number) in description_changes), description_changes)
 
-    # A reader picks the game size with the keyboard: 4, where two hits of four already win.
-    selectors[0].queryComponent().grabFocus()
+    # A reader picks the game size with the keyboard: 4, where two hits of four already win. The
+    # game-size selector has had the focus since start-up; pressing cells does not take it away.
+    check("the game-size selector has the focus",
+          selectors[0].getState().contains(pyatspi.STATE_FOCUSED))
     subprocess.run(["xdotool", "key", "--delay", "50", "ctrl+a", "4"], check=True)
     check("the game-size selector shows 4",
           wait_for(lambda: text_of(game_size_text(selectors[0])) == "4"),
