@@ -1,14 +1,15 @@
 // Start-up: the application object, its title, the main window, the hidden help window, the loop.
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
 #include "app/early_answer.h"
+#include "assets/pictures.h"
 #include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
 #include "platform/application.h"
+#include "platform/missing_picture.h"
 #include "platform/random.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     // The game reads no arguments of its own; Qt takes its standard ones and ignores the rest.
     QApplication application(argc, argv);
     platform::SetApplicationTitle("ВИРОЛА");
-    QApplication::setWindowIcon(QIcon(":/pictures/app_icon.png"));
+    QApplication::setWindowIcon(platform::IconResource(assets::pictures::kAppIcon));
     // Lets the desktop match the window to its menu entry.
     QGuiApplication::setDesktopFileName("io.github.virola.Virola");
 

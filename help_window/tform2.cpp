@@ -1,8 +1,10 @@
 #include "help_window/tform2.h"
 
-#include <QIcon>
 #include <QShortcut>
 
+#include <utility>
+
+#include "assets/pictures.h"
 #include "help_window/help_texts.h"
 #include "help_window/prize_table_text.h"
 #include "platform/accessibility.h"
@@ -10,6 +12,7 @@
 #include "platform/colour_label.h"
 #include "platform/fonts.h"
 #include "platform/jpeg_picture_box.h"
+#include "platform/missing_picture.h"
 #include "platform/pinned_colours.h"
 
 TForm2* Form2 = nullptr;
@@ -56,7 +59,7 @@ TForm2::TForm2() {
     Form2 = this;
     platform::InstallAccessibleInterfaces();
     setWindowTitle("Помощь");
-    setWindowIcon(QIcon(":/pictures/help_icon.png"));
+    setWindowIcon(platform::IconResource(assets::pictures::kHelpIcon));
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     // Esc closes the help, as it closes other desktop games' help windows.
@@ -86,8 +89,13 @@ void TForm2::showEvent(QShowEvent* event) {
     // Many games never open the help: its pictures are decoded when it is first shown, not
     // before the main window's first paint.
     if (!picturesLoaded_) {
-        Image1->loadResource(":/pictures/prizes_small.jpg");
-        Image2->loadResource(":/pictures/prizes_large.jpg");
+        const std::pair<platform::JpegPictureBox*, const char*> pictures[] = {
+            {Image1, assets::pictures::kPrizesSmall}, {Image2, assets::pictures::kPrizesLarge}};
+        for (const auto& [box, resource] : pictures) {
+            if (!box->loadResource(resource)) {
+                platform::ReportMissingPicture(resource);
+            }
+        }
         picturesLoaded_ = true;
     }
     QWidget::showEvent(event);

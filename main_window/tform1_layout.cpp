@@ -3,6 +3,7 @@
 // selectors, buttons and clock above them all.
 #include <QPushButton>
 
+#include "assets/pictures.h"
 #include "main_window/board_cell.h"
 #include "main_window/cell_state.h"
 #include "main_window/tform1.h"
@@ -13,6 +14,7 @@
 #include "platform/fonts.h"
 #include "platform/gif_animator.h"
 #include "platform/jpeg_picture_box.h"
+#include "platform/missing_picture.h"
 #include "platform/pinned_colours.h"
 #include "platform/selector.h"
 
@@ -29,7 +31,9 @@ platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect pl
     auto* picture = new platform::JpegPictureBox(parent, placement);
     picture->setObjectName(name);
     picture->setGeometry(place);
-    picture->loadResource(resource);
+    if (!picture->loadResource(resource)) {
+        platform::ReportMissingPicture(resource);
+    }
     return picture;
 }
 
@@ -101,7 +105,9 @@ void TForm1::CreateControls() {
     RxGIFAnimator1 = new platform::GifAnimator(this);
     RxGIFAnimator1->setObjectName("RxGIFAnimator1");
     RxGIFAnimator1->setGeometry(88, 168, 50, 59);
-    RxGIFAnimator1->loadResource(":/pictures/mascot.gif");
+    if (!RxGIFAnimator1->loadResource(assets::pictures::kMascot)) {
+        platform::ReportMissingPicture(assets::pictures::kMascot);
+    }
     RxGIFAnimator1->setAccessibleName("Весёлый шарик");
     CreateSelectors();
     CreateButtons();
@@ -116,14 +122,11 @@ void TForm1::CreateControls() {
 
 void TForm1::CreatePictures() {
     using Placement = platform::JpegPictureBox::Placement;
-    Image1 =
-        AddPicture(this, "Image1", {0, 0, 497, 73}, Placement::TopLeft, ":/pictures/banner.jpg");
-    Image2 = AddPicture(this, "Image2", {0, 72, 145, 161}, Placement::Centred,
-                        ":/pictures/decoration.jpg");
-    Image3 =
-        AddPicture(this, "Image3", {0, 72, 33, 41}, Placement::Centred, ":/pictures/sticker.jpg");
-    Image4 = AddPicture(this, "Image4", {136, 72, 358, 224}, Placement::SizedToPicture,
-                        ":/pictures/board.jpg");
+    using namespace assets::pictures;
+    Image1 = AddPicture(this, "Image1", {0, 0, 497, 73}, Placement::TopLeft, kBanner);
+    Image2 = AddPicture(this, "Image2", {0, 72, 145, 161}, Placement::Centred, kDecoration);
+    Image3 = AddPicture(this, "Image3", {0, 72, 33, 41}, Placement::Centred, kSticker);
+    Image4 = AddPicture(this, "Image4", {136, 72, 358, 224}, Placement::SizedToPicture, kBoard);
     Image1->setAccessibleName("Вирола");
     Image2->setAccessibleName("Лотерейный барабан");
     Image3->setAccessibleName("Играй!");
