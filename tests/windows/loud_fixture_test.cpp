@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/message_box.h"
+#include "platform/missing_picture.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
@@ -63,6 +64,11 @@ TEST(LoudFixture, ScriptThatRunsDryIsWrittenDownThoughTheErrorBoxCatchesIt) {
         "scripted random sequence ran dry after 1 numbers.\", error icon");
     EXPECT_EQ(random.Faults(),
               std::vector<std::string>{"scripted random sequence ran dry after 1 numbers"});
+}
+
+TEST(LoudFixture, PictureAWindowCouldNotShowFailsNamingIt) {
+    EXPECT_NONFATAL_FAILURE(platform::ReportMissingPicture(":/pictures/nothing.jpg"),
+                            ":/pictures/nothing.jpg is missing or cannot be decoded");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // How both windows look, read off what they paint and compared with the colours, fonts and places
 // the game is designed with, written here as values and never taken from the program's tables.
 #include <QFontInfo>
+#include <QMovie>
+
+#include <utility>
 
 #include "platform/digital_clock.h"
+#include "platform/jpeg_picture_box.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
@@ -114,6 +118,42 @@ TEST_F(WindowLooks, HelpWindowPaintsItsDesignedColoursAndFonts) {
     }
     const QIcon icon = form2->windowIcon();
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+}
+
+// Every picture, the animation and the icons are found among the resources and decode to their
+// designed sizes; the help window decodes its pictures when it is first shown.
+TEST_F(WindowLooks, EveryPictureIsFoundAndDecoded) {
+    clickButton("Button1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
+    const std::pair<QWidget*, QSize> pictures[] = {
+        {control<QWidget>("Image1"), {500, 80}},
+        {control<QWidget>("Image2"), {152, 204}},
+        {control<QWidget>("Image3"), {30, 42}},
+        {control<QWidget>("Image4"), {358, 224}},
+        {control<QWidget>("Image1", form2.get()), {151, 473}},
+        {control<QWidget>("Image2", form2.get()), {212, 385}},
+    };
+    int shown = 0;
+    for (const auto& [box, size] : pictures) {
+        SCOPED_TRACE(box->window()->objectName().toStdString() + box->objectName().toStdString());
+        EXPECT_EQ(static_cast<platform::JpegPictureBox*>(box)->pictureSize(), size);
+    }
+    for (QWidget* window :
+         {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get())}) {
+        for (auto* box : window->findChildren<platform::JpegPictureBox*>()) {
+            EXPECT_FALSE(box->pictureSize().isEmpty()) << box->objectName().toStdString();
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 6) << "a picture box this test does not know of";
+
+    QMovie* movie = control<QLabel>("RxGIFAnimator1")->movie();
+    ASSERT_NE(movie, nullptr);
+    EXPECT_TRUE(movie->isValid());
+    EXPECT_EQ(movie->state(), QMovie::Running);
+    EXPECT_EQ(movie->frameCount(), 26);
+    EXPECT_EQ(movie->currentImage().size(), QSize(50, 59));
+    EXPECT_TRUE(form2->windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 
 }  // namespace

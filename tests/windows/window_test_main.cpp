@@ -1,12 +1,30 @@
-// One application object for all window tests, set up as the game's own start-up sets it up.
+// One application object for all window tests, set up as the game's own start-up sets it up. A
+// picture a window could not show fails the test that built the window.
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/support/game_application.h"
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+void FailOnMissingPicture(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (context.category != nullptr && std::strcmp(context.category, "virola.pictures") == 0) {
+        ADD_FAILURE() << "a window could not show a picture: " << message.toStdString();
+    }
+    qtHandler(type, context, message);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     testing_support::PreferOffscreenPlatform();
     testing_support::GameApplication application(argc, argv);
+    qtHandler = qInstallMessageHandler(FailOnMissingPicture);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
