@@ -37,11 +37,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls CHECK (a command) up to ten seconds; prints WHAT on failure.
+# Polls CHECK (a command) up to thirty seconds, since a loaded two-core builder can be slow to
+# start a server; prints WHAT on failure.
 wait_for() {
     local what=$1
     shift
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
