@@ -138,8 +138,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (expected) {
             Mismatch(text, "refused, the reference reads " + std::to_string(*expected));
         }
-        // what() is a C string: a NUL in the text ends it there, the message's tail with it.
-        const std::string message = "'" + std::string(text) + "' is not a valid integer value";
+        // The whole text, each NUL written as U+2400 so that what(), a C string, is not cut there.
+        std::string message = "'";
+        for (const char c : text) {
+            message += c == '\0' ? std::string("\u2400") : std::string(1, c);
+        }
+        message += "' is not a valid integer value";
         if (std::strcmp(error.what(), message.c_str()) != 0) {
             Mismatch(text, std::string("refused with the message ") + error.what());
         }

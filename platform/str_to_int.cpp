@@ -6,14 +6,22 @@ namespace platform {
 
 namespace {
 
-// Appended into one buffer: prepending the quote would move the text, a copy GCC 12 at -O3
-// misreads as overlapping.
+// The message is read as a C string, so a NUL in the text would end it there: each NUL is written
+// as the sign for it, U+2400, and every other byte as it is. Appended into one buffer: prepending
+// the quote would move the text, a copy GCC 12 at -O3 misreads as overlapping.
 std::string ConversionMessage(std::string_view text) {
+    constexpr std::string_view kNulSign = "\u2400";
     constexpr std::string_view kTail = "' is not a valid integer value";
     std::string message;
     message.reserve(1 + text.size() + kTail.size());
     message += '\'';
-    message += text;
+    for (const char c : text) {
+        if (c == '\0') {
+            message += kNulSign;
+        } else {
+            message += c;
+        }
+    }
     message += kTail;
     return message;
 }

@@ -24,7 +24,8 @@ class ConvertError : public std::runtime_error {
 // digit fails. A sign before the prefix negates that pattern modulo 2^32 ("-$10" is -16,
 // "-$80000000" stays -2147483648).
 //
-// Everything else throws ConvertError, whose message quotes the whole original text.
+// Everything else throws ConvertError, whose message quotes the whole original text, a NUL in it
+// written as U+2400 ("␀") so that the message does not end there.
 std::int32_t StrToInt(std::string_view text);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -80,15 +81,31 @@ TEST(StrToInt, AcceptsExactlyTheIntegerForms) {
     }
 }
 
-TEST(StrToInt, ErrorQuotesTheWholeOriginalText) {
-    const char* texts[] = {"", " 12 ", "abc", "\xD0\xB0"};
-    for (const char* text : texts) {
+TEST(StrToInt, ErrorQuotesTheWholeOriginalTextWithEachNulShownAsItsSign) {
+    using namespace std::string_view_literals;
+    struct Refusal {
+        std::string_view text;
+        std::string_view message;
+    };
+    const Refusal cases[] = {
+        {""sv, "'' is not a valid integer value"},
+        {" 12 "sv, "' 12 ' is not a valid integer value"},
+        {"abc"sv, "'abc' is not a valid integer value"},
+        {"\xD0\xB0"sv, "'\xD0\xB0' is not a valid integer value"},
+        // A NUL would end the C string that what() is; it appears as U+2400 instead.
+        {"\0"sv, "'\u2400' is not a valid integer value"},
+        {"1\0002"sv, "'1\u24002' is not a valid integer value"},
+        {"42\0"sv, "'42\u2400' is not a valid integer value"},
+        {"\0\0 $1F"sv, "'\u2400\u2400 $1F' is not a valid integer value"},
+        {"-\0\x01\xFF"sv, "'-\u2400\x01\xFF' is not a valid integer value"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
         try {
-            platform::StrToInt(text);
-            ADD_FAILURE() << "no error for '" << text << "'";
+            platform::StrToInt(c.text);
+            ADD_FAILURE() << "no error";
         } catch (const platform::ConvertError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      std::string("'") + text + "' is not a valid integer value");
+            EXPECT_EQ(std::string_view(error.what()), c.message);
         }
     }
 }
