@@ -107,6 +107,11 @@ TEST_F(DarkTheme, EveryTextKeepsItsColourOnItsBackground) {
         QColor text;
         int backgroundTolerance;  // a button's face is shaded, a label's box is flat
     } looks[] = {
+        // Bare patches of the windows: one colour throughout.
+        {"main window", grab(form1.get(), {466, 300, 34, 75}), QColor(255, 255, 0),
+         QColor(255, 255, 0), 0},
+        {"help window", grab(form2.get(), {600, 0, 36, 601}), QColor(255, 0, 255),
+         QColor(255, 0, 255), 0},
         {"step-1 instruction", grab(main("Label1")), kSkyBlue, kBlack, 0},
         {"step-2 instruction", grab(main("Label2")), kSkyBlue, kBlack, 0},
         {"prize read-out", grab(main("Label3")), kSkyBlue, kBlack, 0},
