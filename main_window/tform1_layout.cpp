@@ -17,6 +17,7 @@
 #include "platform/missing_picture.h"
 #include "platform/pinned_colours.h"
 #include "platform/selector.h"
+#include "platform/shared_captions.h"
 
 using namespace platform::colors;
 using platform::WindowFont;
@@ -136,6 +137,11 @@ void TForm1::CreatePictures() {
 void TForm1::CreateBoard() {
     QFont font = WindowFont(11);
     font.setBold(true);
+    QStringList captions;
+    for (int number = 1; number <= game::kHighestNumber; ++number) {
+        captions.append(CellCaption(number));
+    }
+    const auto* shared = new platform::SharedCaptions(this, font, captions);
     for (int number = 1; number <= game::kHighestNumber; ++number) {
         auto* cell = new BoardCell(this);
         cell->setObjectName(QStringLiteral("L%1").arg(number));
@@ -143,6 +149,7 @@ void TForm1::CreateBoard() {
         cell->setText(CellCaption(number));
         cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         cell->setFont(font);
+        cell->shareCaptions(shared);
         cell->setTextColour(clRed);
         cell->setCursor(Qt::UpArrowCursor);
         cell->setAccessibleName(QString::number(number));

@@ -1,9 +1,11 @@
 #include "platform/colour_label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 
 #include "platform/pinned_colours.h"
+#include "platform/shared_captions.h"
 
 namespace platform {
 
@@ -22,6 +24,28 @@ QColor ColourLabel::background() const {
 
 void ColourLabel::setTextColour(const QColor& colour) {
     PinColours(*this, {{QPalette::WindowText, colour}});
+}
+
+void ColourLabel::shareCaptions(const SharedCaptions* captions) {
+    captions_ = captions;
+    update();
+}
+
+void ColourLabel::paintEvent(QPaintEvent* event) {
+    const bool shareable = captions_ != nullptr && isEnabled() && !wordWrap() && margin() == 0 &&
+                           indent() <= 0 && frameShape() == QFrame::NoFrame &&
+                           alignment() == (Qt::AlignHCenter | Qt::AlignTop) &&
+                           font() == captions_->font();
+    const auto run = shareable ? captions_->find(text(), this) : std::nullopt;
+    if (!run) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Where a label puts one line of text centred at the top of its box, in its text colour.
+    const QRect box = contentsRect();
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawGlyphRun(QPointF(box.x() + (box.width() - run->advance) / 2, box.y()), run->glyphs);
 }
 
 void ColourLabel::mousePressEvent(QMouseEvent* event) {

@@ -4,8 +4,11 @@
 #include <QLabel>
 
 class QMouseEvent;
+class QPaintEvent;
 
 namespace platform {
+
+class SharedCaptions;
 
 // An opaque label: a box of one background colour with its text on it, which reports clicks.
 // Text, word wrap, hint and cursor are set through QLabel as usual. It never takes the focus.
@@ -18,6 +21,10 @@ class ColourLabel : public QLabel {
     void setBackground(const QColor& colour);
     QColor background() const;
     void setTextColour(const QColor& colour);
+    // Draws the text from captions laid out once for many labels, while it is one of them and
+    // the label shows it as they are laid out: enabled, in their font, one line centred at the
+    // top. The captions must outlive the label.
+    void shareCaptions(const SharedCaptions* captions);
 
   signals:
     // The left button was pressed on the label and released on it again. The second press of a
@@ -28,9 +35,11 @@ class ColourLabel : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool pressed_ = false;
+    const SharedCaptions* captions_ = nullptr;
 };
 
 }  // namespace platform

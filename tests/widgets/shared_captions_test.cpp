@@ -1,0 +1,79 @@
+#include "platform/shared_captions.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "platform/colour_label.h"
+
+namespace {
+
+// Captions with one digit, two, and every digit next to every bracket and space.
+QStringList BoardCaptions() {
+    QStringList captions;
+    for (int number = 1; number <= 80; ++number) {
+        captions.append(QStringLiteral("[ %1 ]").arg(number));
+    }
+    return captions;
+}
+
+QFont BoldFont(int pixelSize) {
+    QFont font("Liberation Sans");
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+struct Cell {
+    explicit Cell(QWidget* parent, const QFont& font, const QString& text)
+        : label(new platform::ColourLabel(parent)) {
+        label->resize(33, 17);
+        label->setFont(font);
+        label->setBackground(Qt::white);
+        label->setTextColour(Qt::red);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setText(text);
+    }
+    platform::ColourLabel* label;
+};
+
+// What a label draws on its own and what it draws from the shared captions, pixel for pixel.
+TEST(SharedCaptionsTest, ALabelDrawsASharedCaptionAsItDrawsItAlone) {
+    QWidget window;
+    for (const int pixelSize : {11, 13, 16}) {
+        const QFont font = BoldFont(pixelSize);
+        const QStringList captions = BoardCaptions();
+        const auto* shared = new platform::SharedCaptions(&window, font, captions);
+        for (const QString& caption : captions) {
+            const Cell alone(&window, font, caption);
+            const Cell sharing(&window, font, caption);
+            sharing.label->shareCaptions(shared);
+            EXPECT_EQ(sharing.label->grab().toImage(), alone.label->grab().toImage())
+                << caption.toStdString() << " at " << pixelSize << " px";
+        }
+    }
+}
+
+TEST(SharedCaptionsTest, OtherTextsAndFontsAreDrawnAsUsual) {
+    QWidget window;
+    const QFont font = BoldFont(11);
+    const auto* shared = new platform::SharedCaptions(&window, font, {"[ 1 ]"});
+    const Cell plain(&window, font, "[ 2 ]");
+    const Cell sharing(&window, font, "[ 2 ]");
+    sharing.label->shareCaptions(shared);
+    EXPECT_EQ(sharing.label->grab().toImage(), plain.label->grab().toImage());
+
+    // Same caption, another font: the label lays its text out itself.
+    const Cell larger(&window, BoldFont(14), "[ 1 ]");
+    const Cell largerSharing(&window, BoldFont(14), "[ 1 ]");
+    largerSharing.label->shareCaptions(shared);
+    EXPECT_EQ(largerSharing.label->grab().toImage(), larger.label->grab().toImage());
+    EXPECT_FALSE(shared->find("[ 2 ]", &window));
+    EXPECT_TRUE(shared->find("[ 1 ]", &window));
+}
+
+}  // namespace
