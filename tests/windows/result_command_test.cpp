@@ -1,4 +1,7 @@
+#include <QImage>
+
 #include <cstdio>
+#include <vector>
 
 #include "tests/windows/game_window_fixture.h"
 
@@ -43,6 +46,17 @@ TEST_F(ResultCommand, WholeTicketOfFiveColoursCountsAndSettles) {
     EXPECT_TRUE(selector("ComboBox2")->isEnabled());
 }
 
+// Everything the main window shows, but the clock and the animation, which move on their own.
+std::vector<QImage> Shown(QWidget& window) {
+    std::vector<QImage> shown;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->objectName() != "RxClock1" && child->objectName() != "RxGIFAnimator1") {
+            shown.push_back(child->grab().toImage());
+        }
+    }
+    return shown;
+}
+
 TEST_F(ResultCommand, IncompleteOrPlayedTicketIsLeftAlone) {
     clickCell(40);
     clickButton("Button2");
@@ -50,20 +64,26 @@ TEST_F(ResultCommand, IncompleteOrPlayedTicketIsLeftAlone) {
     EXPECT_EQ(state().DayNo, 0);
     EXPECT_EQ(random.Seedings(), 0);
 
-    clickCell(41);
+    clickCell(5);
     random.Append(Draw(1));
     clickButton("Button2");
-    const std::string played = board();
-    const QString shown = readOuts();
     ASSERT_EQ(state().DayNo, 1);
+    ASSERT_EQ(state().Hits, 1) << "5 is drawn, 40 is not";
+    const game::GameState played = state();
+    const std::vector<QImage> before = Shown(*form1);
 
-    random.Append(Draw(21));
+    // Pressed again, the result only clears the hits: nothing is drawn, settled or shown.
     clickButton("Button2");
-    EXPECT_EQ(board(), played);
-    EXPECT_EQ(readOuts(), shown);
-    EXPECT_EQ(state().DayNo, 1);
-    EXPECT_EQ(state().Hits, 0) << "the second press only clears the hits";
+    EXPECT_EQ(state().Hits, 0);
+    EXPECT_EQ(state().Money, played.Money);
+    EXPECT_EQ(state().DayNo, played.DayNo);
+    EXPECT_EQ(state().DrawsLeft, 0);
+    EXPECT_EQ(state().PicksLeft, 0);
+    EXPECT_EQ(state().PrizeFactor, played.PrizeFactor);
+    EXPECT_EQ(state().Drawn, played.Drawn);
     EXPECT_EQ(random.Seedings(), 1);
+    EXPECT_TRUE(Shown(*form1) == before) << "the window changed";
+    EXPECT_EQ(readOuts(), "99 | выгрыш= | день-1");
     watcher.expectNone();
 }
 
