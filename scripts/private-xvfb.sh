@@ -5,7 +5,8 @@ start_private_xvfb() {
     local work=$1
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 100); do
+    # Thirty seconds: a loaded two-core builder can be that slow to start a server.
+    for _ in $(seq 300); do
         [ -s "$work/display" ] && break
         sleep 0.1
     done

@@ -15,8 +15,9 @@ check() {
     fi
 }
 
+# The harness's own complaints stay on standard error, so a failure says why.
 status_of() {
-    "$with_desktop" "$@" >/dev/null 2>&1
+    "$with_desktop" "$@" >/dev/null
     echo $?
 }
 
