@@ -93,6 +93,8 @@ QRect CellPlace(int number) {
 void TForm1::CreateControls() {
     platform::InstallAccessibleInterfaces();
     setWindowTitle("Вирола");
+    // Task bars and icons show the application's title; the caption stays the window's own.
+    setWindowIconText(platform::ApplicationTitle());
     setAutoFillBackground(true);
     // Labels take the window's text colour: the classic black, whatever the theme.
     platform::PinColours(*this,
