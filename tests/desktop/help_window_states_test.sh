@@ -13,7 +13,9 @@ check() {
     if poll "$@"; then
         echo "ok: $what"
     else
-        echo "FAILED: $what"
+        echo "FAILED: $what; the window manager has" \
+            "$(xprop -root _NET_ACTIVE_WINDOW _NET_CLIENT_LIST_STACKING | tr '\n' ' ')," \
+            "the main window is $(hex "$main_window"), the help window ${help:+$(hex "$help")}"
         failures=$((failures + 1))
     fi
 }
