@@ -73,7 +73,8 @@ wait_for "the accessibility bus" dbus-send --session --print-reply --dest=org.a1
 if $window_manager; then
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    wait_for "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    wait_for "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        { cat "$work/openbox.log" >&2; exit 1; }
 fi
 
 export QT_QPA_PLATFORM=xcb
