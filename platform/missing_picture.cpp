@@ -1,5 +1,10 @@
 #include "platform/missing_picture.h"
 
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
+
 namespace platform {
 
 Q_LOGGING_CATEGORY(picturesLog, "virola.pictures")
@@ -9,11 +14,16 @@ void ReportMissingPicture(const QString& resource) {
 }
 
 QIcon IconResource(const QString& resource) {
-    QIcon icon(resource);
-    if (icon.availableSizes().isEmpty()) {
+    // The format is the one the name ends in. Left to guess it, Qt would load every image-format
+    // plugin to ask each whether it reads that format, before using the PNG reader it has inside.
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull()) {
         ReportMissingPicture(resource);
+        return {};
     }
-    return icon;
+    return QIcon(QPixmap::fromImage(image));
 }
 
 }  // namespace platform
