@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a scratch copy of the tree as a distribution would, with every
-# hardening flag (debian/rules), warnings made errors and the package's own test run; has lintian
-# judge it (any error or warning fails); installs it into a scratch root and checks the installed
-# game there: its place in /usr/games, its manual page through man, --version without a display,
-# Depends covering every library it loads, and its "Вирола" window on a private Xvfb display.
+# hardening flag (debian/rules), and runs the package's own tests; here it is also optimised as a
+# Release build is (-O3, where GCC finds the most) with warnings made errors. Has lintian judge
+# the package (any error or warning fails), installs it into a scratch root and checks the
+# installed game there: its place in /usr/games, its manual page through man, --version without
+# a display, Depends covering every library it loads, and its "Вирола" window on a private Xvfb
+# display.
 # Usage: tests/packaging/debian_package_test.sh
 set -euo pipefail
 tree=$(cd "$(dirname "$0")/../.." && pwd)
@@ -37,7 +39,7 @@ mkdir -p "$work/src/virola"
 echo "== dpkg-buildpackage -us -uc -b"
 start=$SECONDS
 if ! (cd "$work/src/virola" &&
-    DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} DEB_CXXFLAGS_APPEND=-Werror \
+    DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} DEB_CXXFLAGS_APPEND="-O3 -Werror" \
         dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1; then
     tail -n 80 "$work/build.log"
     fail "dpkg-buildpackage could not build the package"
