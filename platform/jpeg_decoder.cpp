@@ -1,5 +1,6 @@
 #include "platform/jpeg_decoder.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -67,21 +68,36 @@ bool ReadHeader(Decoder& decoder, const std::uint8_t* data, std::size_t size) {
     return decoder.errors.warnings == 0;
 }
 
-bool StartDecompress(Decoder& decoder) {
+// How the rows come out: three bytes a pixel, or one 32-bit word 0xffRRGGBB.
+enum class Layout { Rgb, Words };
+
+J_COLOR_SPACE OutputSpace(Layout layout) {
+    if (layout == Layout::Rgb) {
+        return JCS_RGB;
+    }
+    // The alpha spaces, unlike the X ones, set the fourth byte to 0xff.
+    return std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+}
+
+int BytesPerPixel(Layout layout) {
+    return layout == Layout::Rgb ? 3 : 4;
+}
+
+bool StartDecompress(Decoder& decoder, Layout layout) {
     if (setjmp(decoder.errors.escape) != 0) {
         return false;
     }
-    decoder.info.out_color_space = JCS_RGB;
+    decoder.info.out_color_space = OutputSpace(layout);
     jpeg_start_decompress(&decoder.info);
     return decoder.errors.warnings == 0;
 }
 
-bool ReadRows(Decoder& decoder, std::uint8_t* pixels, std::size_t stride) {
+bool ReadRows(Decoder& decoder, JpegRows rows) {
     if (setjmp(decoder.errors.escape) != 0) {
         return false;
     }
     while (decoder.info.output_scanline < decoder.info.output_height) {
-        JSAMPROW row = pixels + decoder.info.output_scanline * stride;
+        JSAMPROW row = rows.first + decoder.info.output_scanline * rows.stride;
         if (jpeg_read_scanlines(&decoder.info, &row, 1) != 1) {
             return false;
         }
@@ -116,42 +132,58 @@ class DecoderGuard {
     Decoder decoder_{};
 };
 
-JpegResult Error(std::string text) {
-    return JpegResult{std::nullopt, std::move(text)};
-}
-
-}  // namespace
-
-JpegResult DecodeJpeg(std::span<const std::uint8_t> bytes) {
+// The decoding both entry points share; an empty string when the rows hold the picture.
+std::string Decode(std::span<const std::uint8_t> bytes, Layout layout, const JpegRowsFor& rowsFor) {
     DecoderGuard guard;
     Decoder& decoder = guard.decoder();
     if (!ReadHeader(decoder, bytes.data(), bytes.size())) {
-        return Error(Failure(decoder));
+        return Failure(decoder);
     }
 
     const auto width = static_cast<std::int64_t>(decoder.info.image_width);
     const auto height = static_cast<std::int64_t>(decoder.info.image_height);
     if (width > kMaxJpegSide || height > kMaxJpegSide || width * height > kMaxJpegPixels) {
-        return Error("JPEG: the picture is too large (" + std::to_string(width) + " x " +
-                     std::to_string(height) + ")");
+        return "JPEG: the picture is too large (" + std::to_string(width) + " x " +
+               std::to_string(height) + ")";
     }
 
-    if (!StartDecompress(decoder)) {
-        return Error(Failure(decoder));
+    if (!StartDecompress(decoder, layout)) {
+        return Failure(decoder);
     }
-    if (decoder.info.output_components != 3) {
-        return Error("JPEG: the picture cannot be shown in RGB");
+    if (decoder.info.output_components != BytesPerPixel(layout)) {
+        return "JPEG: the picture cannot be shown in RGB";
     }
 
+    const JpegRows rows = rowsFor(static_cast<int>(decoder.info.output_width),
+                                  static_cast<int>(decoder.info.output_height));
+    if (rows.first == nullptr) {
+        return "JPEG: no memory for the picture";
+    }
+    if (!ReadRows(decoder, rows)) {
+        return Failure(decoder);
+    }
+    return {};
+}
+
+}  // namespace
+
+JpegResult DecodeJpeg(std::span<const std::uint8_t> bytes) {
     DecodedJpeg image;
-    image.width = static_cast<int>(decoder.info.output_width);
-    image.height = static_cast<int>(decoder.info.output_height);
-    const std::size_t stride = static_cast<std::size_t>(image.width) * 3;
-    image.rgb.resize(stride * static_cast<std::size_t>(image.height));
-    if (!ReadRows(decoder, image.rgb.data(), stride)) {
-        return Error(Failure(decoder));
+    std::string error = Decode(bytes, Layout::Rgb, [&image](int width, int height) {
+        image.width = width;
+        image.height = height;
+        const std::size_t stride = static_cast<std::size_t>(width) * 3;
+        image.rgb.resize(stride * static_cast<std::size_t>(height));
+        return JpegRows{image.rgb.data(), stride};
+    });
+    if (!error.empty()) {
+        return JpegResult{std::nullopt, std::move(error)};
     }
     return JpegResult{std::move(image), {}};
+}
+
+std::string DecodeJpegToWords(std::span<const std::uint8_t> bytes, const JpegRowsFor& rowsFor) {
+    return Decode(bytes, Layout::Words, rowsFor);
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,5 +31,18 @@ inline constexpr std::int64_t kMaxJpegPixels = 16 * 1024 * 1024;
 // as RGB. Damaged data, including data that merely ends early (libjpeg only warns about that),
 // gives an error rather than a partly grey picture.
 JpegResult DecodeJpeg(std::span<const std::uint8_t> bytes);
+
+// Where the rows of a picture go: the first row's first byte and the distance from one row to
+// the next. A null first row refuses the picture.
+struct JpegRows {
+    std::uint8_t* first = nullptr;
+    std::size_t stride = 0;
+};
+using JpegRowsFor = std::function<JpegRows(int width, int height)>;
+
+// Decodes as DecodeJpeg does, but straight into the rows rowsFor gives once the size is known,
+// each pixel one 32-bit word 0xffRRGGBB in the machine's byte order, so a picture for the screen
+// needs no second copy. Returns an empty string, or the sentence saying why there is no picture.
+std::string DecodeJpegToWords(std::span<const std::uint8_t> bytes, const JpegRowsFor& rowsFor);
 
 }  // namespace platform

@@ -7,36 +7,28 @@
 #include <QPainter>
 
 #include <cstdint>
-#include <cstring>
 #include <span>
+#include <string>
+#include <utility>
 
 namespace platform {
-namespace {
-
-// The decoded rows are packed, QImage rows are padded to four bytes: copy row by row.
-QImage ToImage(const DecodedJpeg& decoded) {
-    QImage image(decoded.width, decoded.height, QImage::Format_RGB888);
-    if (image.isNull()) {
-        return image;
-    }
-    const auto rowBytes = static_cast<std::size_t>(decoded.width) * 3;
-    for (int y = 0; y < decoded.height; ++y) {
-        std::memcpy(image.scanLine(y), decoded.rgb.data() + rowBytes * static_cast<std::size_t>(y),
-                    rowBytes);
-    }
-    return image;
-}
-
-}  // namespace
 
 JpegPictureBox::JpegPictureBox(QWidget* parent, Placement placement)
     : QWidget(parent), placement_(placement) {}
 
 bool JpegPictureBox::loadJpeg(const QByteArray& file) {
-    const JpegResult decoded = DecodeJpeg(
+    // Decoded straight into the pixel format the screen's pixmaps use, so the pixmap takes the
+    // image's buffer as it is instead of converting a copy.
+    QImage image;
+    const std::string error = DecodeJpegToWords(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(file.constData()),
-                                      static_cast<std::size_t>(file.size())));
-    picture_ = decoded.image ? QPixmap::fromImage(ToImage(*decoded.image)) : QPixmap();
+                                      static_cast<std::size_t>(file.size())),
+        [&image](int width, int height) {
+            image = QImage(width, height, QImage::Format_RGB32);
+            return JpegRows{image.isNull() ? nullptr : image.bits(),
+                            static_cast<std::size_t>(image.bytesPerLine())};
+        });
+    picture_ = error.empty() ? QPixmap::fromImage(std::move(image)) : QPixmap();
     update();
     if (picture_.isNull()) {
         return false;
@@ -54,6 +46,12 @@ bool JpegPictureBox::loadResource(const QString& path) {
         picture_ = QPixmap();
         update();
         return false;
+    }
+    // A resource maps to the bytes compiled into the program, and a file to the page cache:
+    // either way nothing is copied before decoding.
+    if (const uchar* mapped = file.map(0, file.size())) {
+        return loadJpeg(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                                static_cast<qsizetype>(file.size())));
     }
     return loadJpeg(file.readAll());
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -186,3 +188,98 @@ TEST(DecodeJpeg, AcceptsTheLongestAllowedSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows decoded as 32-bit words into a buffer with room to spare after each row, which must stay
+// untouched.
+struct WordPicture {
+    static constexpr std::uint8_t kUntouched = 0x5A;
+    static constexpr std::size_t kSpare = 12;
+
+    int width = 0;
+    int height = 0;
+    std::size_t stride = 0;
+    std::vector<std::uint8_t> bytes;
+    int calls = 0;
+
+    platform::JpegRowsFor RowsFor() {
+        return [this](int w, int h) {
+            ++calls;
+            width = w;
+            height = h;
+            stride = static_cast<std::size_t>(w) * 4 + kSpare;
+            bytes.assign(stride * static_cast<std::size_t>(h), kUntouched);
+            return platform::JpegRows{bytes.data(), stride};
+        };
+    }
+
+    std::uint32_t WordAt(int x, int y) const {
+        std::uint32_t word = 0;
+        std::memcpy(&word, bytes.data() + stride * static_cast<std::size_t>(y) + 4 * x, 4);
+        return word;
+    }
+};
+
+}  // namespace
+
+// The words hold the very pixels the three-byte rows hold, as 0xffRRGGBB, and nothing is written
+// past a row's last pixel.
+TEST(DecodeJpegToWords, GivesTheSamePixelsAsWordsOpaque) {
+    const struct {
+        std::string name;
+        Bytes file;
+    } cases[] = {
+        {"colour", EncodeJpeg(37, 21, false,
+                              [](int x, int y) {
+                                  return Rgb{x * 6, y * 11, 255 - x * 3};
+                              })},
+        {"greyscale", EncodeJpeg(9, 5, true,
+                                 [](int x, int y) {
+                                     return Rgb{x * 20 + y, 0, 0};
+                                 })},
+    };
+    for (const auto& c : cases) {
+        const platform::JpegResult three = platform::DecodeJpeg(c.file);
+        ASSERT_TRUE(three.image.has_value()) << c.name << ": " << three.error;
+        WordPicture words;
+        EXPECT_EQ(platform::DecodeJpegToWords(c.file, words.RowsFor()), "") << c.name;
+        ASSERT_EQ(words.calls, 1) << c.name;
+        ASSERT_EQ(words.width, three.image->width) << c.name;
+        ASSERT_EQ(words.height, three.image->height) << c.name;
+        for (int y = 0; y < words.height; ++y) {
+            for (int x = 0; x < words.width; ++x) {
+                const Rgb p = PixelAt(*three.image, x, y);
+                const auto expected = 0xff000000u | static_cast<std::uint32_t>(p.r) << 16 |
+                                      static_cast<std::uint32_t>(p.g) << 8 |
+                                      static_cast<std::uint32_t>(p.b);
+                ASSERT_EQ(words.WordAt(x, y), expected) << c.name << " at " << x << ", " << y;
+            }
+            const auto spare =
+                words.bytes.begin() +
+                static_cast<std::ptrdiff_t>(words.stride * static_cast<std::size_t>(y) +
+                                            static_cast<std::size_t>(words.width) * 4);
+            EXPECT_TRUE(std::all_of(spare, spare + WordPicture::kSpare,
+                                    [](std::uint8_t b) { return b == WordPicture::kUntouched; }))
+                << c.name << " row " << y;
+        }
+    }
+}
+
+TEST(DecodeJpegToWords, ReportsWhyThereIsNoPicture) {
+    const Bytes small = Uniform(16, 16, {90, 90, 90});
+    const Bytes cut(small.begin(), small.begin() + 40);
+
+    WordPicture damaged;
+    EXPECT_NE(platform::DecodeJpegToWords(cut, damaged.RowsFor()), "");
+    EXPECT_EQ(damaged.calls, 0) << "no rows are asked for before the header is read";
+
+    WordPicture huge;
+    EXPECT_NE(platform::DecodeJpegToWords(WithClaimedSize(small, 9000, 16), huge.RowsFor())
+                  .find("too large"),
+              std::string::npos);
+    EXPECT_EQ(huge.calls, 0);
+
+    const auto refuse = [](int, int) { return platform::JpegRows{}; };
+    EXPECT_NE(platform::DecodeJpegToWords(small, refuse), "");
+}
