@@ -124,7 +124,7 @@ TEST_F(DarkTheme, EveryTextKeepsItsColourOnItsBackground) {
         {"guessed cell", grab(main("L1")), QColor(0, 0, 255), kRed, 0},
         {"chosen cell", grab(main("L2")), QColor(0, 255, 0), kRed, 0},
         {"missed cell", grab(main("L3")), QColor(255, 255, 0), kRed, 0},
-        {"free cell", grab(main("L80")), kFaceGrey, kRed, 12},
+        {"free cell", grab(main("L80")), kFaceGrey, kRed, 0},
         {"game size", grab(selector("ComboBox1")->lineEdit()), QColor(192, 192, 192), kBlack, 0},
         {"stake", grab(selector("ComboBox2")->lineEdit()), kSkyBlue, kBlack, 0},
         {"game size list",
