@@ -33,9 +33,9 @@ constexpr int kTextTolerance = 32;
 
 struct Look {
     const char* name;
-    QRgb background;
-    QRgb text;
-    int pixelSize;  // the font's height in pixels: 8 pt is 11, 10 pt 13, 12 pt 16
+    QRgb background;  // kNone where the style paints it
+    QRgb text;        // kNone where no colour is stated
+    int pixelSize;    // the font's height in pixels: 8 pt is 11, 10 pt 13, 12 pt 16
     bool bold;
 };
 
@@ -52,6 +52,10 @@ const Look kMainWindow[] = {
     {"Label9", kButtonHighlight, kNone, 11, false},
     {"L1", 0xD4D0C8, kRed, 11, true},
     {"L80", 0xD4D0C8, kRed, 11, true},
+    {"Button1", kNone, kNone, 11, false},
+    {"Button2", kNone, kNone, 11, false},
+    {"Button3", kNone, kNone, 11, false},
+    {"Button4", kNone, kRed, 11, false},
 };
 
 const Look kHelpWindow[] = {
@@ -66,7 +70,9 @@ std::string Hex(QRgb colour) {
 
 void ExpectLook(QWidget& widget, const Look& look) {
     SCOPED_TRACE(look.name);
-    EXPECT_EQ(Hex(DominantColour(widget)), Hex(look.background));
+    if (look.background != kNone) {
+        EXPECT_EQ(Hex(DominantColour(widget)), Hex(look.background));
+    }
     if (look.text != kNone) {
         EXPECT_LE(NearestTo(widget, look.text), kTextTolerance)
             << "no pixel near the text colour " << Hex(look.text);
@@ -97,8 +103,6 @@ TEST_F(WindowLooks, MainWindowPaintsItsDesignedColoursAndFonts) {
     EXPECT_EQ(Hex(DominantColour(*selector("ComboBox2")->lineEdit())), Hex(kGradientActiveCaption));
     EXPECT_TRUE(QFontInfo(selector("ComboBox1")->font()).fixedPitch());
 
-    auto* quickPick = control<QPushButton>("Button4");
-    EXPECT_LE(NearestTo(*quickPick, kRed), kTextTolerance) << "«Авто» is written in red";
     auto* clock = control<platform::DigitalClock>("RxClock1");
     EXPECT_EQ(Hex(DominantColour(*clock)), Hex(kClockBackground));
     EXPECT_LE(NearestTo(*clock, kGreen), kTextTolerance) << "the time is written in green";
