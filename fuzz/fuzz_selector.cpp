@@ -1,8 +1,8 @@
 // platform::Selector driven by arbitrary key sequences on the offscreen platform. Every typed
 // character must do what a model of the type-ahead rule, written here from the header comment,
 // says; every key must leave a selection and caret within the text and fire changed() exactly
-// once when it changed the text and never otherwise; typed text must never become an item. Any
-// disagreement aborts.
+// once when it changed the text or was Backspace, and never otherwise; typed text must never
+// become an item. Any disagreement aborts.
 //
 // Input: two bytes choose the items from a pool, one byte the starting text, every further byte
 // one key, sent to the selector or to its line edit.
@@ -212,7 +212,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    Show(selector.lineState()));
         }
         const bool textChanged = selector.text() != before.text;
-        if (stage->changes != (textChanged ? 1 : 0)) {
+        const bool backspace = action >= kCharacters.size() &&
+                               kKeys[action - kCharacters.size()].key == Qt::Key_Backspace;
+        if (stage->changes != (textChanged || backspace ? 1 : 0)) {
             Broken(done + " on " + Show(before) + (textChanged ? " changed" : " kept") +
                    " the text and fired changed() " + std::to_string(stage->changes) + " times");
         }
