@@ -1,5 +1,6 @@
 #include "platform/colour_label.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -9,17 +10,20 @@
 
 namespace platform {
 
-ColourLabel::ColourLabel(QWidget* parent) : QLabel(parent) {
+namespace {
+// Pinned colours are the same in every colour group; the active one stands for them all.
+QColor WindowColour(const QWidget& widget) {
+    return widget.palette().color(QPalette::Active, QPalette::Window);
+}
+}  // namespace
+
+ColourLabel::ColourLabel(QWidget* parent) : QLabel(parent), background_(WindowColour(*this)) {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void ColourLabel::setBackground(const QColor& colour) {
     PinColours(*this, {{QPalette::Window, colour}});
-}
-
-QColor ColourLabel::background() const {
-    return palette().color(QPalette::Window);
 }
 
 void ColourLabel::setTextColour(const QColor& colour) {
@@ -46,6 +50,15 @@ void ColourLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     painter.drawGlyphRun(QPointF(box.x() + (box.width() - run->advance) / 2, box.y()), run->glyphs);
+}
+
+void ColourLabel::changeEvent(QEvent* event) {
+    // Every change of the palette, ours or one passed down from the window or the application,
+    // comes through here.
+    if (event->type() == QEvent::PaletteChange) {
+        background_ = WindowColour(*this);
+    }
+    QLabel::changeEvent(event);
 }
 
 void ColourLabel::mousePressEvent(QMouseEvent* event) {

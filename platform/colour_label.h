@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLabel>
 
+class QEvent;
 class QMouseEvent;
 class QPaintEvent;
 
@@ -19,7 +20,8 @@ class ColourLabel : public QLabel {
     explicit ColourLabel(QWidget* parent);
 
     void setBackground(const QColor& colour);
-    QColor background() const;
+    // The palette's Window colour, kept at hand: the board asks every cell for it on each draw.
+    QColor background() const { return background_; }
     void setTextColour(const QColor& colour);
     // Draws the text from captions laid out once for many labels, while it is one of them and
     // the label shows it as they are laid out: enabled, in their font, one line centred at the
@@ -32,6 +34,7 @@ class ColourLabel : public QLabel {
     void clicked();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -39,6 +42,7 @@ class ColourLabel : public QLabel {
 
   private:
     bool pressed_ = false;
+    QColor background_;
     const SharedCaptions* captions_ = nullptr;
 };
 

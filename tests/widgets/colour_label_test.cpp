@@ -123,4 +123,28 @@ TEST_F(ColourLabelTest, LeavesTheFocusWhereItWas) {
     EXPECT_TRUE(editor->hasFocus());
 }
 
+// background() is the colour the box is filled with whoever set it: the label itself, its
+// window passing its palette down, or the label's palette replaced whole.
+TEST_F(ColourLabelTest, BackgroundIsTheColourTheBoxShows) {
+    const QColor passedDown(200, 180, 20);
+    const QColor replaced(90, 10, 140);
+    const struct {
+        const char* how;
+        std::function<void()> change;
+        QColor expected;
+    } changes[] = {
+        {"inherited at creation", [] {}, kWindowColour},
+        {"passed down by the window", [&] { window.setPalette(QPalette(passedDown)); }, passedDown},
+        {"set on the label", [&] { label->setBackground(kBoxColour); }, kBoxColour},
+        {"pinned against the window", [&] { window.setPalette(QPalette(kWindowColour)); },
+         kBoxColour},
+        {"the label's palette replaced", [&] { label->setPalette(QPalette(replaced)); }, replaced},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        EXPECT_EQ(label->background(), c.expected) << c.how;
+        EXPECT_EQ(label->grab().toImage().pixelColor(30, 15), c.expected) << c.how;
+    }
+}
+
 }  // namespace
