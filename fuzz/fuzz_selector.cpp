@@ -1,8 +1,8 @@
 // platform::Selector driven by arbitrary key sequences on the offscreen platform. Every typed
 // character must do what a model of the type-ahead rule, written here from the header comment,
 // says; every key must leave a selection and caret within the text and fire changed() exactly
-// once when it changed the text or was Backspace, and never otherwise; typed text must never
-// become an item. Any disagreement aborts.
+// once when it changed the text, was Backspace or a character that completed nothing, and never
+// otherwise; typed text must never become an item. Any disagreement aborts.
 //
 // Input: two bytes choose the items from a pool, one byte the starting text, every further byte
 // one key, sent to the selector or to its line edit.
@@ -180,11 +180,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const platform::LineState before = selector.lineState();
         stage->changes = 0;
         std::string done;
+        bool typedAsItIs = false;
 
         if (action < kCharacters.size()) {
             const QString& character = kCharacters[action];
             done = "typing \"" + character.toStdString() + "\"";
             const platform::TypeAheadResult expected = Model(items, before, character);
+            typedAsItIs = expected.item < 0;
             const platform::TypeAheadResult rule =
                 platform::TypeCharacter(items, before, character);
             if (!(rule.line == expected.line) || rule.item != expected.item) {
@@ -214,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool textChanged = selector.text() != before.text;
         const bool backspace = action >= kCharacters.size() &&
                                kKeys[action - kCharacters.size()].key == Qt::Key_Backspace;
-        if (stage->changes != (textChanged || backspace ? 1 : 0)) {
+        if (stage->changes != (textChanged || backspace || typedAsItIs ? 1 : 0)) {
             Broken(done + " on " + Show(before) + (textChanged ? " changed" : " kept") +
                    " the text and fired changed() " + std::to_string(stage->changes) + " times");
         }

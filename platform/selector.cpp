@@ -123,7 +123,7 @@ void FitSelectionIntoText(QLineEdit& edit) {
 }  // namespace
 
 template <typename Handler>
-void Selector::handlePlayerEvent(Handler handler, bool reportAlways) {
+void Selector::handlePlayerEvent(Handler handler) {
     struct DepthGuard {
         int& depth;
         ~DepthGuard() { --depth; }
@@ -131,9 +131,10 @@ void Selector::handlePlayerEvent(Handler handler, bool reportAlways) {
     FitSelectionIntoText(*lineEdit());
     const QString before = text();
     ++playerEventDepth_;
+    bool reportAlways = false;
     {
         const DepthGuard guard{playerEventDepth_};
-        handler();
+        reportAlways = handler();
     }
     FitSelectionIntoText(*lineEdit());
     if (reportAlways || text() != before) {
@@ -145,16 +146,22 @@ bool Selector::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsTypedCharacter(*key)) {
-            handlePlayerEvent([&] { typeCharacter(key->text()); });
+            handlePlayerEvent([&] { return !typeCharacter(key->text()); });
             return true;
         }
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
             const bool undo = key->matches(QKeySequence::Undo);
-            handlePlayerEvent([&] { undo ? lineEdit()->undo() : lineEdit()->redo(); });
+            handlePlayerEvent([&] {
+                undo ? lineEdit()->undo() : lineEdit()->redo();
+                return false;
+            });
             return true;
         }
         if (IsBackspace(*key)) {
-            handlePlayerEvent([&] { lineEdit()->event(key); }, true);
+            handlePlayerEvent([&] {
+                lineEdit()->event(key);
+                return true;
+            });
             return true;
         }
     }
@@ -162,28 +169,29 @@ bool Selector::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Selector::keyPressEvent(QKeyEvent* event) {
-    handlePlayerEvent(
-        [&] {
-            if (IsTypedCharacter(*event)) {
-                typeCharacter(event->text());
-                event->accept();
-            } else {
-                QComboBox::keyPressEvent(event);
-            }
-        },
-        IsBackspace(*event));
+    handlePlayerEvent([&] {
+        if (IsTypedCharacter(*event)) {
+            event->accept();
+            return !typeCharacter(event->text());
+        }
+        QComboBox::keyPressEvent(event);
+        return IsBackspace(*event);
+    });
 }
 
 void Selector::wheelEvent(QWheelEvent* event) {
-    handlePlayerEvent([&] { QComboBox::wheelEvent(event); });
+    handlePlayerEvent([&] {
+        QComboBox::wheelEvent(event);
+        return false;
+    });
 }
 
-void Selector::typeCharacter(const QString& character) {
+bool Selector::typeCharacter(const QString& character) {
     QLineEdit* edit = lineEdit();
     const TypeAheadResult result = TypeCharacter(ItemTexts(*this), lineState(), character);
     if (result.item < 0) {
         edit->insert(character);
-        return;
+        return false;
     }
     // Replacing the text as an edit, not through setText, keeps it in the undo history.
     if (edit->text() != result.line.text) {
@@ -193,6 +201,7 @@ void Selector::typeCharacter(const QString& character) {
     // The text already equals the item, so making it current leaves the text alone.
     setCurrentIndex(result.item);
     edit->setSelection(result.line.selectionStart, result.line.selectionLength);
+    return true;
 }
 
 void Selector::focusInEvent(QFocusEvent* event) {

@@ -78,11 +78,12 @@ class Selector : public QComboBox {
 
   private:
     // Runs one key or wheel event of the player and fires changed() if it changed the text, or
-    // in any case when reportAlways.
+    // in any case when the handler returns true.
     template <typename Handler>
-    void handlePlayerEvent(Handler handler, bool reportAlways = false);
+    void handlePlayerEvent(Handler handler);
 
-    void typeCharacter(const QString& character);
+    // Returns whether the character completed to an item; one typed as it is always reports.
+    bool typeCharacter(const QString& character);
     void endEditing();
     void onTextEdited(const QString& text);
     void onActivated();

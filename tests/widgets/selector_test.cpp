@@ -361,6 +361,7 @@ TEST_F(SelectorTest, TheChangeEventFiresByTheRule) {
         // Every other printable key fires.
         {"completes to another item", sizes, "2", {Typed{"1"}}, "10", "0", 1},
         {"no item begins with it", sizes, "2", {Typed{"0"}}, "0", "", 1},
+        {"typed over the same text, no item begins with it", sizes, "0", {Typed{"0"}}, "0", "", 1},
         {"a space", sizes, "2", {Typed{" "}}, " ", "", 1},
         {"a Cyrillic letter", sizes, "2", {Typed{QStringLiteral("ж")}}, QStringLiteral("ж"), "", 1},
         {"typed on past every item",
@@ -413,14 +414,18 @@ TEST_F(SelectorTest, TypedCharactersFollowTheRuleWhateverTheSequence) {
         const LineState before = selector->lineState();
         act(selector, key);
         const LineState after = selector->lineState();
+        bool typedAsItIs = false;  // a character that completes nothing reports in any case
         if (const auto* typed = std::get_if<Typed>(&key)) {
-            const LineState expected = TypeCharacter(items, before, typed->character).line;
-            ASSERT_EQ(after, expected) << "step " << step << " from " << Show(before) << " typing "
-                                       << typed->character.toStdString() << ": got " << Show(after);
+            const platform::TypeAheadResult expected =
+                TypeCharacter(items, before, typed->character);
+            ASSERT_EQ(after, expected.line)
+                << "step " << step << " from " << Show(before) << " typing "
+                << typed->character.toStdString() << ": got " << Show(after);
+            typedAsItIs = expected.item < 0;
         }
         const auto* pressed = std::get_if<Pressed>(&key);
         const bool backspace = pressed != nullptr && pressed->key == Qt::Key_Backspace;
-        expectedChanges += backspace || after.text != before.text ? 1 : 0;
+        expectedChanges += backspace || typedAsItIs || after.text != before.text ? 1 : 0;
         ASSERT_EQ(changed.count(), expectedChanges) << "step " << step;
     }
     EXPECT_GT(expectedChanges, 100);
