@@ -1,0 +1,72 @@
+// Looks at the screen as a player sees it, for the desktop tests' shell scripts.
+//   screen_probe grab X Y W H FILE       saves that part of the screen as a PNG
+//   screen_probe differ A B [X,Y,W,H]... prints how many pixels of two equal-sized PNGs differ,
+//                                        leaving out the given rectangles (clock, animation, caret)
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QScreen>
+#include <QStringList>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+int Grab(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+        0, arguments[2].toInt(), arguments[3].toInt(), arguments[4].toInt(), arguments[5].toInt());
+    return shot.save(arguments[6], "PNG") ? 0 : 1;
+}
+
+int Differ(int argc, char** argv) {
+    const QImage first =
+        QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QImage second =
+        QImage(QString::fromLocal8Bit(argv[3])).convertToFormat(QImage::Format_RGB32);
+    if (first.isNull() || first.size() != second.size()) {
+        std::fprintf(stderr, "screen_probe: the pictures are missing or of different sizes\n");
+        return 1;
+    }
+    std::vector<QRect> leftOut;
+    for (int index = 4; index < argc; ++index) {
+        const QStringList place = QString::fromLocal8Bit(argv[index]).split(',');
+        if (place.size() != 4) {
+            std::fprintf(stderr, "screen_probe: a rectangle is X,Y,W,H\n");
+            return 1;
+        }
+        leftOut.emplace_back(place[0].toInt(), place[1].toInt(), place[2].toInt(),
+                             place[3].toInt());
+    }
+    long differing = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            bool skipped = false;
+            for (const QRect& place : leftOut) {
+                skipped = skipped || place.contains(x, y);
+            }
+            if (!skipped && first.pixel(x, y) != second.pixel(x, y)) {
+                ++differing;
+            }
+        }
+    }
+    std::printf("%ld\n", differing);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == "grab" && argc == 7) {
+        return Grab(argc, argv);
+    }
+    if (mode == "differ" && argc >= 4) {
+        return Differ(argc, argv);
+    }
+    std::fprintf(stderr, "usage: screen_probe grab X Y W H FILE | differ A B [X,Y,W,H]...\n");
+    return 2;
+}
