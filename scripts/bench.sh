@@ -2,9 +2,9 @@
 # Runs every benchmark in one go and prints the figures:
 #   start-up: the game and a one-label Qt window (bench/startup), from process start to the first
 #     painted frame and the peak memory up to then, on Qt's offscreen platform and on Xvfb, with
-#     the game's ratio and difference to the floor; hyperfine's view of the same runs and
-#     callgrind's count of instructions, when they are installed; the game's and the floor's peak
-#     memory after a second of running;
+#     callgrind's count of instructions (when valgrind is installed), and the game's ratios to the
+#     floor: time, processor time, memory and instructions; hyperfine's view of the same runs when
+#     it is installed; the game's and the floor's peak memory after a second of running;
 #   rules_bench and result_press_bench (Google Benchmark).
 # Usage: scripts/bench.sh [build directory, default build/default] [rounds, default 30]
 set -euo pipefail
@@ -44,23 +44,44 @@ platform_env() {
     esac
 }
 
-echo "== Start-up to the first painted frame: $rounds runs each, the programs taking turns"
-printf '%-10s %-15s %10s %10s %10s %10s %10s\n' platform program "median ms" "fastest ms" \
-    "slowest ms" "CPU ms" "peak MiB"
+# Instructions from process start to the first frame (callgrind, which the machine's load does
+# not move); prints 0 without valgrind.
+instructions() {
+    local program=$1
+    shift
+    if ! command -v valgrind >/dev/null; then
+        echo 0
+        return
+    fi
+    env "$@" QT_PLUGIN_PATH="$(dirname "$timer")/plugins" QT_QPA_GENERIC_PLUGINS=first_paint \
+        valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$program" \
+        2>"$work/callgrind.log" >/dev/null
+    awk '/Collected :/ { print $4 }' "$work/callgrind.log"
+}
+
+echo "== Start-up to the first painted frame: $rounds runs each, the programs taking turns;"
+echo "   the game / floor row gives the ratios of that one paired run, and of the instructions"
+printf '%-10s %-15s %10s %10s %10s %10s %10s %14s\n' platform program "median ms" "fastest ms" \
+    "slowest ms" "CPU ms" "peak MiB" "instructions M"
 for platform in "${platforms[@]}"; do
     read -r -a environment <<<"$(platform_env "$platform")"
     env "${environment[@]}" "$timer" "$rounds" "$game" "$floor" >"$work/startup"
-    awk -v platform="$platform" -F'\t' '
-        { printf "%-10s %-15s %10.1f %10.1f %10.1f %10.1f %10.1f\n",
-                 platform, $1, $3, $4, $5, $6, $7 / 1024
+    awk -v platform="$platform" -F'\t' \
+        -v game_ir="$(instructions "$game" "${environment[@]}")" \
+        -v floor_ir="$(instructions "$floor" "${environment[@]}")" '
+        { ir[NR] = NR == 1 ? game_ir : floor_ir
+          printf "%-10s %-15s %10.1f %10.1f %10.1f %10.1f %10.1f %14.1f\n",
+                 platform, $1, $3, $4, $5, $6, $7 / 1024, ir[NR] / 1e6
           median[NR] = $3; fastest[NR] = $4; cpu[NR] = $6; peak[NR] = $7 }
         END {
-          printf "%-10s %-15s %9.2fx %9.2fx %10s %9.2fx %+10.1f\n", platform, "game / floor",
+          printf "%-10s %-15s %9.2fx %9.2fx %10s %9.2fx %+10.1f %13s\n", platform, "game / floor",
                  median[1] / median[2], fastest[1] / fastest[2], "", cpu[1] / cpu[2],
-                 (peak[1] - peak[2]) / 1024
-          printf "%-10s %-15s first frame within 1.2x: %s, memory within 6 MiB: %s\n",
-                 platform, "goal", median[1] <= 1.2 * median[2] ? "met" : "missed",
-                 peak[1] - peak[2] <= 6 * 1024 ? "met" : "missed"
+                 (peak[1] - peak[2]) / 1024,
+                 (ir[2] > 0 ? sprintf("%.2fx", ir[1] / ir[2]) : "no valgrind")
+          printf "%-10s %-15s first frame %.2fx the floor, within 1.2x: %s; memory %.2fx, %+.1f MiB, within 5 MiB: %s\n",
+                 platform, "goal", median[1] / median[2],
+                 median[1] <= 1.2 * median[2] ? "met" : "missed", peak[1] / peak[2],
+                 (peak[1] - peak[2]) / 1024, peak[1] - peak[2] <= 5 * 1024 ? "met" : "missed"
         }' "$work/startup"
 done
 
@@ -77,20 +98,6 @@ if command -v hyperfine >/dev/null; then
             printf "%-10s %-15s mean %6.1f ms  median %6.1f ms  min %6.1f ms  (user %5.1f, system %5.1f)\n",
                    platform, $1, $2 * 1e3, $4 * 1e3, $7 * 1e3, $5 * 1e3, $6 * 1e3 }' \
             "$work/hyperfine.csv"
-    done
-fi
-
-if command -v valgrind >/dev/null; then
-    echo
-    echo "== Instructions from process start to the first frame, offscreen (callgrind; no noise)"
-    plugins=$(dirname "$timer")/plugins
-    for program in "$game" "$floor"; do
-        env -u DISPLAY QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" \
-            QT_QPA_GENERIC_PLUGINS=first_paint valgrind --tool=callgrind \
-            --callgrind-out-file="$work/callgrind.out" "$program" 2>"$work/callgrind.log" >/dev/null
-        awk -v program="$(basename "$program")" '/Collected :/ {
-            printf "%-10s %-15s %12.1f million\n", "offscreen", program, $4 / 1e6 }' \
-            "$work/callgrind.log"
     done
 fi
 

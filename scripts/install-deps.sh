@@ -22,6 +22,7 @@ optional=(
     "desktop-file-utils:the desktop entry check" "appstream:the software-centre page check"
     "dpkg-dev:the Debian package test" "debhelper:the Debian package test"
     "lintian:the Debian package test" "man-db:the Debian package test"
+    "valgrind:the benchmark's instruction counts"
 )
 
 as_root=()
