@@ -21,6 +21,16 @@ status_of() {
     echo $?
 }
 
+# With none of the desktop's tools on the PATH the harness skips; a case listing runs offscreen.
+check "a system without the desktop's tools skips the command" [ "$(PATH=/nonexistent /bin/bash \
+    "$with_desktop" -- /bin/sh -c 'exit 0' >/dev/null; echo $?)" = 77 ]
+check "listing a test binary's cases still runs, offscreen" [ "$(PATH=/nonexistent /bin/bash \
+    "$with_desktop" -- /bin/sh -c 'echo "$QT_QPA_PLATFORM"' lister --gtest_list_tests)" = offscreen ]
+if [ "$(status_of -- true 2>/dev/null)" = 77 ]; then
+    echo "SKIPPED: this system lacks the desktop's tools"
+    exit 77
+fi
+
 check "the command's exit status comes back" [ "$(status_of -- sh -c 'exit 7')" = 7 ]
 check "openbox manages the display" [ "$(status_of -- sh -c \
     'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"')" = 0 ]

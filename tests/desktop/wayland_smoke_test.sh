@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game runs natively on a Wayland compositor (a headless weston of its own): it shows its
 # main window with the caption "Вирола" and a client area of 500 x 375, and no resize loop
-# follows. Read from the game's own Wayland protocol log. Skips (77) where weston is missing.
+# follows. Read from the game's own Wayland protocol log. Skips (77) where weston or Qt's
+# Wayland plugin is missing.
 # wayland_smoke_test.sh GAME
 set -uo pipefail
 game=$1
@@ -38,6 +39,10 @@ game_pid=$!
 
 shown() { grep -q -- '-> wl_surface@[0-9]*\.attach(wl_buffer' "$work/protocol.log"; }
 if ! poll shown; then
+    if grep -q 'Could not find the Qt platform plugin "wayland"' "$work/protocol.log"; then
+        echo "SKIPPED: Qt has no Wayland platform plugin here (Debian's qt6-wayland)"
+        exit 77
+    fi
     echo "FAILED: the game never showed a window; it said:"
     grep -v '^\[' "$work/protocol.log" | head -n 20
     exit 1

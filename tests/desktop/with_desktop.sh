@@ -4,7 +4,8 @@
 # (unless --no-wm), a private D-Bus session bus with the accessibility bus up, Qt on xcb with
 # accessibility on, a private XDG_RUNTIME_DIR and configuration home, and with --dark a dark
 # palette for Qt (qt6ct's dark colour scheme). Exits with COMMAND's status and leaves nothing
-# running behind it.
+# running behind it. Where this system lacks a tool of the desktop, it runs nothing and exits 77,
+# which CTest counts as skipped.
 set -euo pipefail
 
 usage() {
@@ -24,6 +25,26 @@ while [ $# -gt 0 ]; do
     shift
 done
 [ $# -gt 0 ] || usage
+
+missing=()
+for tool in Xvfb xprop xwininfo xdpyinfo xdotool dbus-daemon dbus-send; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if $window_manager && ! command -v openbox >/dev/null; then
+    missing+=(openbox)
+fi
+if $dark && [ ! -f /usr/share/qt6ct/colors/darker.conf ]; then
+    missing+=(qt6ct)
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+    # Listing a test binary's cases needs no desktop; each case then skips on its own.
+    if [[ " $* " == *" --gtest_list_tests "* ]]; then
+        QT_QPA_PLATFORM=offscreen exec "$@"
+    fi
+    echo "SKIPPED: this system has no ${missing[*]}, which the desktop tests need" \
+        "(scripts/install-deps.sh installs them)"
+    exit 77
+fi
 
 work=$(mktemp -d)
 pids=()
