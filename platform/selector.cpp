@@ -66,7 +66,12 @@ TypeAheadResult TypeCharacter(const QStringList& items, const LineState& before,
 }
 
 Selector::Selector(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // Handing the box its line makes it editable as setEditable(true) does, but without first
+    // making the drop-down list for a box that is not, then remaking it and sizing the box: the
+    // list is made once, as an editable box's, when it is first needed.
+    auto* line = new QLineEdit(this);
+    line->setPalette(palette());
+    setLineEdit(line);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     QLineEdit* edit = lineEdit();
