@@ -2,10 +2,10 @@
 # Builds the Debian package from a scratch copy of the tree as a distribution would, with every
 # hardening flag (debian/rules), and runs the package's own tests; here it is also optimised as a
 # Release build is (-O3, where GCC finds the most) with warnings made errors. Has lintian judge
-# the package (any error or warning fails), installs it into a scratch root and checks the
-# installed game there: its place in /usr/games, its manual page through man, --version without
-# a display, Depends covering every library it loads, and its "Вирола" window on a private Xvfb
-# display.
+# the source and binary packages (any error or warning fails), installs the package into a
+# scratch root and checks the installed game there: its place in /usr/games, its manual page
+# through man, --version without a display, Depends covering every library it loads, and its
+# "Вирола" window on a private Xvfb display.
 # Usage: tests/packaging/debian_package_test.sh
 set -euo pipefail
 tree=$(cd "$(dirname "$0")/../.." && pwd)
@@ -36,6 +36,11 @@ mkdir -p "$work/src/virola"
     xargs -0 -I{} sh -c '[ ! -e "{}" ] || printf "%s\0" "{}"' |
     tar -c --null -T - -f -) | tar -x -C "$work/src/virola"
 
+version=$(cd "$work/src/virola" && dpkg-parsechangelog -S Version)
+# The source package too, for lintian's view of debian/ as a reviewer sees it.
+(cd "$work/src" && dpkg-source -b virola >"$work/source.log" 2>&1) ||
+    fail "dpkg-source could not make the source package: $(cat "$work/source.log")"
+
 echo "== dpkg-buildpackage -us -uc -b"
 start=$SECONDS
 if ! (cd "$work/src/virola" &&
@@ -46,12 +51,12 @@ if ! (cd "$work/src/virola" &&
 fi
 grep -E '^[0-9]+% tests passed' "$work/build.log" || fail "the package build ran no tests"
 echo "built and tested in $((SECONDS - start)) s"
-version=$(cd "$work/src/virola" && dpkg-parsechangelog -S Version)
 deb=$work/src/virola_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work/src")"
 
 echo "== lintian --pedantic"
-lintian --pedantic --display-info --fail-on error,warning "$work"/src/virola_*.changes ||
+lintian --pedantic --display-info --fail-on error,warning \
+    "$work/src/virola_$version.dsc" "$work"/src/virola_*.changes ||
     fail "lintian found errors or warnings"
 
 field() { dpkg-deb --field "$deb" "$1"; }
