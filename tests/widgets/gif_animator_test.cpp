@@ -17,10 +17,7 @@
 #include <string>
 #include <vector>
 
-// Lets GoogleTest show colours in failure messages.
-static void PrintTo(const QColor& colour, std::ostream* out) {
-    *out << colour.name(QColor::HexArgb).toStdString();
-}
+#include "tests/support/colour_printing.h"
 
 namespace {
 

@@ -11,10 +11,7 @@
 #include <ostream>
 #include <string>
 
-// Lets GoogleTest show colours in failure messages.
-static void PrintTo(const QColor& colour, std::ostream* out) {
-    *out << colour.name().toStdString();
-}
+#include "tests/support/colour_printing.h"
 
 namespace {
 

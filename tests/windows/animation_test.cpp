@@ -6,12 +6,8 @@
 
 #include <ostream>
 
+#include "tests/support/colour_printing.h"
 #include "tests/windows/game_window_fixture.h"
-
-// Lets GoogleTest show colours in failure messages.
-static void PrintTo(const QColor& colour, std::ostream* out) {
-    *out << colour.name(QColor::HexArgb).toStdString();
-}
 
 namespace {
 
