@@ -39,9 +39,7 @@ viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 gone() { ! viewable "$1"; }
 # ended PID: the process has ended (a child of ours that has not been waited for is a zombie).
 ended() {
-    local state
-    state=$(ps -o stat= -p "$1")
-    [ -z "$state" ] || [[ $state == Z* ]]
+    [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
 }
 
 # client_geometry WINDOW: prints "X Y WIDTH HEIGHT" of the window's client area on the screen.
