@@ -21,11 +21,21 @@ status_of() {
     echo $?
 }
 
-# With none of the desktop's tools on the PATH the harness skips; a case listing runs offscreen.
-check "a system without the desktop's tools skips the command" [ "$(PATH=/nonexistent /bin/bash \
-    "$with_desktop" -- /bin/sh -c 'exit 0' >/dev/null; echo $?)" = 77 ]
-check "listing a test binary's cases still runs, offscreen" [ "$(PATH=/nonexistent /bin/bash \
-    "$with_desktop" -- /bin/sh -c 'echo "$QT_QPA_PLATFORM"' lister --gtest_list_tests)" = offscreen ]
+# With none of the desktop's tools on the PATH the harness skips, or fails where it must run; a
+# case listing runs offscreen.
+# [required=1] without_tools [ARGS...]: the harness on such a system, running a command that
+# prints the Qt platform it was given.
+without_tools() {
+    /usr/bin/env -u VIROLA_DESKTOP_REQUIRED PATH=/nonexistent \
+        ${required:+VIROLA_DESKTOP_REQUIRED=1} /bin/bash "$with_desktop" -- \
+        /bin/sh -c 'echo "$QT_QPA_PLATFORM"' lister "$@" 2>/dev/null
+}
+check "a system without the desktop's tools skips the command" \
+    [ "$(without_tools >/dev/null; echo $?)" = 77 ]
+check "VIROLA_DESKTOP_REQUIRED=1 makes that a failure" \
+    [ "$(required=1 without_tools >/dev/null; echo $?)" = 1 ]
+check "listing a test binary's cases still runs, offscreen" \
+    [ "$(without_tools --gtest_list_tests)" = offscreen ]
 if [ "$(status_of -- true 2>/dev/null)" = 77 ]; then
     echo "SKIPPED: this system lacks the desktop's tools"
     exit 77

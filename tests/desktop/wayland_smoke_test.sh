@@ -2,14 +2,21 @@
 # The game runs natively on a Wayland compositor (a headless weston of its own): it shows its
 # main window with the caption "Вирола" and a client area of 500 x 375, and no resize loop
 # follows. Read from the game's own Wayland protocol log. Skips (77) where weston or Qt's
-# Wayland plugin is missing.
+# Wayland plugin is missing, unless VIROLA_DESKTOP_REQUIRED=1.
 # wayland_smoke_test.sh GAME
 set -uo pipefail
 game=$1
-if ! command -v weston >/dev/null; then
-    echo "SKIPPED: weston is not installed, so there is no Wayland compositor to run on"
+# skip WHY: skips the test, or fails it where VIROLA_DESKTOP_REQUIRED=1 says it must run.
+skip() {
+    if [ "${VIROLA_DESKTOP_REQUIRED:-}" = 1 ]; then
+        echo "FAILED: $1, and the desktop tests must run"
+        exit 1
+    fi
+    echo "SKIPPED: $1"
     exit 77
-fi
+}
+command -v weston >/dev/null ||
+    skip "weston is not installed, so there is no Wayland compositor to run on"
 
 work=$(mktemp -d)
 compositor_pid=
@@ -40,8 +47,7 @@ game_pid=$!
 shown() { grep -q -- '-> wl_surface@[0-9]*\.attach(wl_buffer' "$work/protocol.log"; }
 if ! poll shown; then
     if grep -q 'Could not find the Qt platform plugin "wayland"' "$work/protocol.log"; then
-        echo "SKIPPED: Qt has no Wayland platform plugin here (Debian's qt6-wayland)"
-        exit 77
+        skip "Qt has no Wayland platform plugin here (Debian's qt6-wayland)"
     fi
     echo "FAILED: the game never showed a window; it said:"
     grep -v '^\[' "$work/protocol.log" | head -n 20

@@ -5,7 +5,7 @@
 # accessibility on, a private XDG_RUNTIME_DIR and configuration home, and with --dark a dark
 # palette for Qt (qt6ct's dark colour scheme). Exits with COMMAND's status and leaves nothing
 # running behind it. Where this system lacks a tool of the desktop, it runs nothing and exits 77,
-# which CTest counts as skipped.
+# which CTest counts as skipped, unless VIROLA_DESKTOP_REQUIRED=1 makes that a failure.
 set -euo pipefail
 
 usage() {
@@ -37,6 +37,10 @@ if $dark && [ ! -f /usr/share/qt6ct/colors/darker.conf ]; then
     missing+=(qt6ct)
 fi
 if [ ${#missing[@]} -gt 0 ]; then
+    if [ "${VIROLA_DESKTOP_REQUIRED:-}" = 1 ]; then
+        echo "with_desktop: this system has no ${missing[*]}, and the desktop tests must run" >&2
+        exit 1
+    fi
     # Listing a test binary's cases needs no desktop; each case then skips on its own.
     if [[ " $* " == *" --gtest_list_tests "* ]]; then
         QT_QPA_PLATFORM=offscreen exec "$@"
