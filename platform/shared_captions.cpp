@@ -1,5 +1,6 @@
 #include "platform/shared_captions.h"
 
+#include <QPaintDevice>
 #include <QRawFont>
 
 namespace platform {
@@ -9,7 +10,7 @@ SharedCaptions::SharedCaptions(QObject* parent, const QFont& font, const QString
 
 std::optional<SharedCaptions::Run> SharedCaptions::find(const QString& caption,
                                                         const QPaintDevice* device) const {
-    if (!laidOut_) {
+    if (!laidOut_ || device->logicalDpiY() != dpi_ || device->devicePixelRatio() != pixelRatio_) {
         layOut(device);
     }
     const auto run = runs_.constFind(caption);
@@ -21,6 +22,9 @@ std::optional<SharedCaptions::Run> SharedCaptions::find(const QString& caption,
 
 void SharedCaptions::layOut(const QPaintDevice* device) const {
     laidOut_ = true;
+    dpi_ = device->logicalDpiY();
+    pixelRatio_ = device->devicePixelRatio();
+    runs_.clear();
     // Short captions of digits, brackets and blanks need no shaping beyond each character's
     // glyph and advance, which the font gives for all captions at once, without a text layout
     // per caption. A caption with a character the font lacks is left to the label.

@@ -28,7 +28,8 @@ class SharedCaptions : public QObject {
 
     const QFont& font() const { return font_; }
     // The caption's run; nullopt for a text that is none of the captions. The first call lays
-    // all of them out, for the resolution of device.
+    // all of them out for the resolution of device, and so does a call for a device of another
+    // resolution or pixel ratio, as when the window moves to another screen.
     std::optional<Run> find(const QString& caption, const QPaintDevice* device) const;
 
   private:
@@ -38,6 +39,8 @@ class SharedCaptions : public QObject {
     QStringList captions_;
     mutable QHash<QString, Run> runs_;
     mutable bool laidOut_ = false;
+    mutable int dpi_ = 0;
+    mutable qreal pixelRatio_ = 0;
 };
 
 }  // namespace platform

@@ -76,4 +76,28 @@ TEST(SharedCaptionsTest, OtherTextsAndFontsAreDrawnAsUsual) {
     EXPECT_TRUE(shared->find("[ 1 ]", &window));
 }
 
+// A font sized in points takes twice the pixels at twice the resolution: the runs are laid out
+// again for a device of another resolution, and again when it comes back.
+TEST(SharedCaptionsTest, FollowsTheResolutionOfTheDevice) {
+    QFont font("Liberation Sans");
+    font.setPointSize(12);
+    const platform::SharedCaptions shared(nullptr, font, {"[ 80 ]"});
+    const auto deviceAt = [](int dotsPerInch) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    };
+    const QImage usual = deviceAt(96);
+    const QImage fine = deviceAt(192);
+
+    const auto atUsual = shared.find("[ 80 ]", &usual);
+    const auto atFine = shared.find("[ 80 ]", &fine);
+    const auto backAtUsual = shared.find("[ 80 ]", &usual);
+    ASSERT_TRUE(atUsual && atFine && backAtUsual);
+    EXPECT_NEAR(atFine->advance, 2 * atUsual->advance, 2.0);
+    EXPECT_DOUBLE_EQ(backAtUsual->advance, atUsual->advance);
+}
+
 }  // namespace
