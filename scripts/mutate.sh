@@ -21,9 +21,15 @@
 set -euo pipefail
 shopt -u patsub_replacement 2>/dev/null || true
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=${VIROLA_MUTATE_ROOT:-$(cd "$(dirname "$0")/.." && pwd)}
 table=$root/scripts/mutations.txt
 scratch=${VIROLA_MUTATE_DIR:-${TMPDIR:-/tmp}/virola-mutate}
+# Bash reads a script as it runs it: a run goes on from a copy, so the tree can be edited meanwhile.
+if [ -z "${VIROLA_MUTATE_ROOT:-}" ]; then
+    mkdir -p "$scratch"
+    cp "$0" "$scratch/mutate.sh"
+    VIROLA_MUTATE_ROOT=$root exec bash "$scratch/mutate.sh" "$@"
+fi
 jobs=${VIROLA_MUTATE_JOBS:-6}
 timeout=${VIROLA_MUTATE_TIMEOUT:-60}
 tree=$scratch/tree
@@ -151,10 +157,11 @@ done <"$scratch/files"
 build_tree() {
     cmake --build "$build" -j "$jobs" >"$log" 2>&1
 }
-# Runs the suite up to its first failure; prints the name of a failed test.
+# Runs the suite up to its first failure; prints the name of a failed test. A test that fails
+# passes a second chance, so a desktop test that is flaky on a loaded machine catches nothing.
 run_suite() {
     if ctest --test-dir "$build" -j "$jobs" --timeout "$timeout" --stop-on-failure \
-        >>"$log" 2>&1; then
+        --repeat until-pass:2 >>"$log" 2>&1; then
         return 0
     fi
     local failed=$build/Testing/Temporary/LastTestsFailed.log
