@@ -46,6 +46,17 @@ if [ "$fx,$fy" != "237,197" ]; then
     exit 1
 fi
 
+# Openbox offers neither resizing nor maximising, whether from the frame, its buttons, its menu
+# or a key.
+allowed=$(xprop -id "$main_window" _NET_WM_ALLOWED_ACTIONS)
+for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+    if [[ "$allowed, " == *"_NET_WM_ACTION_$action, "* ]]; then
+        echo "FAILED: openbox lets the player $action the main window: $allowed"
+        exit 1
+    fi
+done
+echo "ok: openbox offers no resizing or maximising"
+
 # slow_drag BUTTON X Y DX DY: presses at X,Y and moves by DX,DY in twenty steps 20 ms apart.
 slow_drag() {
     xdotool mousemove "$2" "$3" mousedown "$1"
