@@ -36,12 +36,13 @@ inline MessageBoxWatcher::Expected NotAnIntegerBox(const QString& text) {
 
 // A fresh game as start-up makes it: the hidden help window and the main window that shows it,
 // playing on a game of their own, with the generator scripted and every message box closed by a
-// watcher. A box the test did not take, or a script that ran dry, fails the test.
+// watcher. A box the test did not take, a script that ran dry, or the game ending the process
+// where the test did not let it, fails the test.
 class GameWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         form2 = std::make_unique<TForm2>();
-        form1 = std::make_unique<TForm1>(game, *form2, random);
+        form1 = std::make_unique<TForm1>(game, *form2, random, [this] { terminate(); });
         form1->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
     }
@@ -54,6 +55,9 @@ class GameWindowTest : public ::testing::Test {
     }
 
     game::GameState& state() { return game; }
+
+    // Lets the game end the process for real when it goes bankrupt, as in the real program.
+    void allowTheProcessToEnd() { processMayEnd = true; }
 
     template <typename Control>
     Control* control(const char* name, QWidget* window = nullptr) {
@@ -121,12 +125,20 @@ class GameWindowTest : public ::testing::Test {
         return cells;
     }
 
+    void terminate() {
+        if (processMayEnd) {
+            platform::TerminateProcess();
+        }
+        ADD_FAILURE() << "the game ended the process; the test goes on in its place";
+    }
+
     // What the purse, prize and day read-outs show.
     QString readOuts() {
         return labelText("Label5") + " | " + labelText("Label3") + " | " + labelText("Label9");
     }
 
     testing_support::ScriptedRandom random;
+    bool processMayEnd = false;
     game::GameState game;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;

@@ -66,6 +66,17 @@ TEST(LoudFixture, ScriptThatRunsDryIsWrittenDownThoughTheErrorBoxCatchesIt) {
               std::vector<std::string>{"scripted random sequence ran dry after 1 numbers"});
 }
 
+using LoudWindowFixture = GameWindowTest;
+
+TEST_F(LoudWindowFixture, BankruptcyTheTestDidNotLetEndTheProcessFailsIt) {
+    typeInto("ComboBox2", "100");
+    clickCell(1);
+    clickCell(2);
+    random.Append({41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60});
+    EXPECT_NONFATAL_FAILURE(clickButton("Button2"), "the game ended the process");
+    watcher.expectShown({GameMessage(expected::kBankrupt)});
+}
+
 TEST(LoudFixture, PictureAWindowCouldNotShowFailsNamingIt) {
     EXPECT_NONFATAL_FAILURE(platform::ReportMissingPicture(":/pictures/nothing.jpg"),
                             ":/pictures/nothing.jpg is missing or cannot be decoded");

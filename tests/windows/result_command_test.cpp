@@ -193,6 +193,7 @@ TEST_F(ResultCommand, StakeThatIsNoNumberStopsTheSettlementAfterTheDraw) {
 
 TEST_F(ResultCommand, BankruptcyEndsTheProcessAfterItsMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    allowTheProcessToEnd();
     EXPECT_EXIT(
         {
             watcher.setOnBox([](const MessageBoxWatcher::Box& box) {
