@@ -94,7 +94,12 @@ TEST_F(WindowLooks, MainWindowPaintsItsDesignedColoursAndFonts) {
     for (const Look& look : kMainWindow) {
         ExpectLook(*control<QWidget>(look.name), look);
     }
-    EXPECT_EQ(label("Label6")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    for (const char* name : {"Label1", "Label2", "Label3"}) {
+        EXPECT_TRUE(label(name)->wordWrap()) << name;
+    }
+    for (const char* name : {"Label6", "Label7", "Label8"}) {
+        EXPECT_EQ(label(name)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << name;
+    }
     EXPECT_EQ(form1->Cell(1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 
     // The selectors' text fields show the selectors' colours; the game size's font is fixed-pitch.
@@ -119,6 +124,7 @@ TEST_F(WindowLooks, HelpWindowPaintsItsDesignedColoursAndFonts) {
     EXPECT_EQ(form2->font().pixelSize(), 11);
     for (const Look& look : kHelpWindow) {
         ExpectLook(*control<QWidget>(look.name, form2.get()), look);
+        EXPECT_TRUE(control<QLabel>(look.name, form2.get())->wordWrap()) << look.name;
     }
     const QIcon icon = form2->windowIcon();
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
