@@ -157,20 +157,24 @@ done <"$scratch/files"
 build_tree() {
     cmake --build "$build" -j "$jobs" >"$log" 2>&1
 }
-# Runs the suite up to its first failure; prints the name of a failed test. A test that fails
-# passes a second chance, so a desktop test that is flaky on a loaded machine catches nothing.
+# Runs the suite up to its first failure; prints the name of a failed test. The desktop tests,
+# few but slow, run only once all others pass, and a test that fails has a second chance, so one
+# that is flaky on a loaded machine catches nothing.
 run_suite() {
-    if ctest --test-dir "$build" -j "$jobs" --timeout "$timeout" --stop-on-failure \
-        --repeat until-pass:2 >>"$log" 2>&1; then
-        return 0
-    fi
-    local failed=$build/Testing/Temporary/LastTestsFailed.log
-    if [ -s "$failed" ]; then
-        head -n 1 "$failed" | cut -d: -f2-
-    else
-        echo "the suite"
-    fi
-    return 1
+    local labels
+    for labels in "--label-exclude desktop" "--label-regex desktop"; do
+        # shellcheck disable=SC2086 # two words: the option and its label
+        if ! ctest --test-dir "$build" -j "$jobs" --timeout "$timeout" --stop-on-failure \
+            --repeat until-pass:2 $labels >>"$log" 2>&1; then
+            local failed=$build/Testing/Temporary/LastTestsFailed.log
+            if [ -s "$failed" ]; then
+                head -n 1 "$failed" | cut -d: -f2-
+            else
+                echo "the suite"
+            fi
+            return 1
+        fi
+    done
 }
 
 echo "scratch copy in $tree, build in $build, log of the latest step in $log"
