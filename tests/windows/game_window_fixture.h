@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/game_state.h"
 #include "help_window/tform2.h"
@@ -115,7 +117,14 @@ class GameWindowTest : public ::testing::Test {
     }
 
     // A board with the given numbers in the given state and all others free.
-    static std::string boardWith(std::initializer_list<std::pair<char, std::vector<int>>> marks) {
+    // A mark and the cells that bear it, built in place: copying a one-number vector out of a
+    // pair trips GCC 13's array-bounds check.
+    struct Marked {
+        char mark;
+        std::vector<int> numbers;
+    };
+
+    static std::string boardWith(std::initializer_list<Marked> marks) {
         std::string cells(80, '.');
         for (const auto& [mark, numbers] : marks) {
             for (int number : numbers) {

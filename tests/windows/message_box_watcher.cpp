@@ -84,7 +84,7 @@ std::vector<MessageBoxWatcher::Box> MessageBoxWatcher::expectShown(
     const std::size_t common = std::min(shown.size(), expected.size());
     for (std::size_t i = 0; i < common; ++i) {
         const Box& box = shown[i];
-        const Expected& wanted = expected.begin()[i];
+        const Expected& wanted = expected[i];
         SCOPED_TRACE(Describe(box));
         EXPECT_TRUE(box.otherWindow.isEmpty());
         EXPECT_EQ(box.caption, wanted.caption);
