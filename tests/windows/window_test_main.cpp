@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
 #include <cstring>
 
 #include "tests/support/game_application.h"
@@ -23,6 +25,12 @@ void FailOnMissingPicture(QtMsgType type, const QMessageLogContext& context,
 
 int main(int argc, char** argv) {
     testing_support::PreferOffscreenPlatform();
+    // Text smoothed in grey only, so that a text's pixels carry its own colour: some
+    // distributions turn on subpixel smoothing, whose coloured fringes no colour check could
+    // tell from a wrong colour.
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE")) {
+        qputenv("FONTCONFIG_FILE", VIROLA_TEST_FONTS_CONF);
+    }
     testing_support::GameApplication application(argc, argv);
     qtHandler = qInstallMessageHandler(FailOnMissingPicture);
     ::testing::InitGoogleTest(&argc, argv);
