@@ -110,10 +110,14 @@ void Selector::showPopup() {
 
 namespace {
 // Qt 6.4's line edit can leave its selection or caret partly outside the text after an undo and
-// redo; the next key would then wipe the text. Fitting them back in keeps every edit sane.
+// redo; the next key would then wipe the text. Fitting them back in keeps every edit sane. On an
+// empty line such a selection cannot even be seen, yet it would cover the next character typed.
 void FitSelectionIntoText(QLineEdit& edit) {
     const auto length = static_cast<int>(edit.text().size());
     if (!edit.hasSelectedText()) {
+        if (length == 0) {
+            edit.deselect();
+        }
         if (edit.cursorPosition() > length) {
             edit.setCursorPosition(length);
         }

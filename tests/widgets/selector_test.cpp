@@ -555,6 +555,24 @@ TEST_F(SelectorTest, UndoAndRedoLeaveTheLineWhole) {
     }
 }
 
+TEST_F(SelectorTest, UndoAndRedoLeaveNoHiddenSelectionOnAnEmptyLine) {
+    // After this redo Qt's line edit is empty but keeps a selection no one can see, which would
+    // select the next character typed, so the one after it would replace it.
+    for (QWidget* target :
+         {static_cast<QWidget*>(selector), static_cast<QWidget*>(selector->lineEdit())}) {
+        start({"10", "20"}, "1");
+        selector->setFocus();
+        selector->lineEdit()->end(false);
+        QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(target, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+        ASSERT_EQ(selector->text(), "");
+        testing_support::TypeText(target, "q");
+        EXPECT_EQ(Show(selector->lineState()), Show(CaretAt("q", 1)));
+    }
+}
+
 TEST_F(SelectorTest, TheProgramsChangesReportNothing) {
     QSignalSpy changed(selector, &platform::Selector::changed);
     selector->addItems(Numbers(2, 10));
