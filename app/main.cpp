@@ -9,6 +9,7 @@
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
 #include "platform/application.h"
+#include "platform/font_loading.h"
 #include "platform/missing_picture.h"
 #include "platform/random.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     }
     // The game reads no arguments of its own; Qt takes its standard ones and ignores the rest.
     QApplication application(argc, argv);
+    const std::jthread fonts = platform::StartLoadingFonts();
     platform::SetApplicationTitle("ВИРОЛА");
     QApplication::setWindowIcon(platform::IconResource(assets::pictures::kAppIcon));
     // Lets the desktop match the window to its menu entry.
