@@ -9,8 +9,8 @@ inline constexpr char kSticker[] = ":/pictures/sticker.jpg";
 inline constexpr char kBoard[] = ":/pictures/board.jpg";
 inline constexpr char kPrizesSmall[] = ":/pictures/prizes_small.jpg";
 inline constexpr char kPrizesLarge[] = ":/pictures/prizes_large.jpg";
-inline constexpr char kAppIcon[] = ":/pictures/app_icon.png";
-inline constexpr char kHelpIcon[] = ":/pictures/help_icon.png";
+inline constexpr char kAppIcon[] = ":/pictures/app_icon.bmp";
+inline constexpr char kHelpIcon[] = ":/pictures/help_icon.bmp";
 inline constexpr char kMascot[] = ":/pictures/mascot.gif";
 
 }  // namespace assets::pictures

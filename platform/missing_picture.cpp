@@ -15,7 +15,7 @@ void ReportMissingPicture(const QString& resource) {
 
 QIcon IconResource(const QString& resource) {
     // The format is the one the name ends in. Left to guess it, Qt would load every image-format
-    // plugin to ask each whether it reads that format, before using the PNG reader it has inside.
+    // plugin to ask each whether it reads that format, before using the reader it has inside.
     QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();

@@ -1,6 +1,7 @@
 // Draws the game's pictures into the directory named on the command line.
 
 #include "assets/generator/banner_picture.h"
+#include "assets/generator/bmp_writer.h"
 #include "assets/generator/board_picture.h"
 #include "assets/generator/decoration_picture.h"
 #include "assets/generator/gif_writer.h"
@@ -55,9 +56,9 @@ bool WritePictures(const std::filesystem::path& directory) {
         {"prizes_small.jpg", assets::DrawSmallGamePrizes()},
         {"prizes_large.jpg", assets::DrawLargeGamePrizes()},
     };
-    const std::vector<std::pair<std::string, QImage>> pngs{
-        {"app_icon.png", assets::DrawAppIcon()},
-        {"help_icon.png", assets::DrawHelpIcon()},
+    const std::vector<std::pair<std::string, QImage>> bitmaps{
+        {"app_icon.bmp", assets::DrawAppIcon()},
+        {"help_icon.bmp", assets::DrawHelpIcon()},
     };
     const std::vector<assets::GifFrame> mascot = assets::DrawMascotFrames();
 
@@ -71,8 +72,8 @@ bool WritePictures(const std::filesystem::path& directory) {
     for (const auto& [name, image] : jpegs) {
         check(assets::WriteJpeg(image, directory / name, kJpegQuality), name);
     }
-    for (const auto& [name, image] : pngs) {
-        check(image.save(QString::fromStdString((directory / name).string()), "PNG"), name);
+    for (const auto& [name, image] : bitmaps) {
+        check(assets::WriteBmp(image, directory / name), name);
     }
     check(WriteBytes(directory / "mascot.gif",
                      assets::EncodeLoopingGif(mascot, assets::palette::kWindowYellow.rgb())),
