@@ -1,6 +1,5 @@
 #include "platform/jpeg_decoder.h"
 
-#include <bit>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -68,26 +67,11 @@ bool ReadHeader(Decoder& decoder, const std::uint8_t* data, std::size_t size) {
     return decoder.errors.warnings == 0;
 }
 
-// How the rows come out: three bytes a pixel, or one 32-bit word 0xffRRGGBB.
-enum class Layout { Rgb, Words };
-
-J_COLOR_SPACE OutputSpace(Layout layout) {
-    if (layout == Layout::Rgb) {
-        return JCS_RGB;
-    }
-    // The alpha spaces, unlike the X ones, set the fourth byte to 0xff.
-    return std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
-}
-
-int BytesPerPixel(Layout layout) {
-    return layout == Layout::Rgb ? 3 : 4;
-}
-
-bool StartDecompress(Decoder& decoder, Layout layout) {
+bool StartDecompress(Decoder& decoder) {
     if (setjmp(decoder.errors.escape) != 0) {
         return false;
     }
-    decoder.info.out_color_space = OutputSpace(layout);
+    decoder.info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&decoder.info);
     return decoder.errors.warnings == 0;
 }
@@ -132,8 +116,9 @@ class DecoderGuard {
     Decoder decoder_{};
 };
 
-// The decoding both entry points share; an empty string when the rows hold the picture.
-std::string Decode(std::span<const std::uint8_t> bytes, Layout layout, const JpegRowsFor& rowsFor) {
+}  // namespace
+
+std::string DecodeJpegInto(std::span<const std::uint8_t> bytes, const JpegRowsFor& rowsFor) {
     DecoderGuard guard;
     Decoder& decoder = guard.decoder();
     if (!ReadHeader(decoder, bytes.data(), bytes.size())) {
@@ -147,10 +132,10 @@ std::string Decode(std::span<const std::uint8_t> bytes, Layout layout, const Jpe
                std::to_string(height) + ")";
     }
 
-    if (!StartDecompress(decoder, layout)) {
+    if (!StartDecompress(decoder)) {
         return Failure(decoder);
     }
-    if (decoder.info.output_components != BytesPerPixel(layout)) {
+    if (decoder.info.output_components != 3) {
         return "JPEG: the picture cannot be shown in RGB";
     }
 
@@ -165,11 +150,9 @@ std::string Decode(std::span<const std::uint8_t> bytes, Layout layout, const Jpe
     return {};
 }
 
-}  // namespace
-
 JpegResult DecodeJpeg(std::span<const std::uint8_t> bytes) {
     DecodedJpeg image;
-    std::string error = Decode(bytes, Layout::Rgb, [&image](int width, int height) {
+    std::string error = DecodeJpegInto(bytes, [&image](int width, int height) {
         image.width = width;
         image.height = height;
         const std::size_t stride = static_cast<std::size_t>(width) * 3;
@@ -180,10 +163,6 @@ JpegResult DecodeJpeg(std::span<const std::uint8_t> bytes) {
         return JpegResult{std::nullopt, std::move(error)};
     }
     return JpegResult{std::move(image), {}};
-}
-
-std::string DecodeJpegToWords(std::span<const std::uint8_t> bytes, const JpegRowsFor& rowsFor) {
-    return Decode(bytes, Layout::Words, rowsFor);
 }
 
 }  // namespace platform

@@ -41,8 +41,8 @@ struct JpegRows {
 using JpegRowsFor = std::function<JpegRows(int width, int height)>;
 
 // Decodes as DecodeJpeg does, but straight into the rows rowsFor gives once the size is known,
-// each pixel one 32-bit word 0xffRRGGBB in the machine's byte order, so a picture for the screen
-// needs no second copy. Returns an empty string, or the sentence saying why there is no picture.
-std::string DecodeJpegToWords(std::span<const std::uint8_t> bytes, const JpegRowsFor& rowsFor);
+// three bytes a pixel as in DecodedJpeg, so a picture for the screen needs no second copy.
+// Returns an empty string, or the sentence saying why there is no picture.
+std::string DecodeJpegInto(std::span<const std::uint8_t> bytes, const JpegRowsFor& rowsFor);
 
 }  // namespace platform

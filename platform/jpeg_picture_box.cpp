@@ -17,18 +17,19 @@ JpegPictureBox::JpegPictureBox(QWidget* parent, Placement placement)
     : QWidget(parent), placement_(placement) {}
 
 bool JpegPictureBox::loadJpeg(const QByteArray& file) {
-    // Decoded straight into the pixel format the screen's pixmaps use, so the pixmap takes the
-    // image's buffer as it is instead of converting a copy.
+    // Decoded straight into the image the pixmap then keeps as it is: three bytes a pixel take a
+    // quarter less memory than the screen's four, and drawing converts them exactly.
     QImage image;
-    const std::string error = DecodeJpegToWords(
+    const std::string error = DecodeJpegInto(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(file.constData()),
                                       static_cast<std::size_t>(file.size())),
         [&image](int width, int height) {
-            image = QImage(width, height, QImage::Format_RGB32);
+            image = QImage(width, height, QImage::Format_RGB888);
             return JpegRows{image.isNull() ? nullptr : image.bits(),
                             static_cast<std::size_t>(image.bytesPerLine())};
         });
-    picture_ = error.empty() ? QPixmap::fromImage(std::move(image)) : QPixmap();
+    picture_ =
+        error.empty() ? QPixmap::fromImage(std::move(image), Qt::NoFormatConversion) : QPixmap();
     update();
     if (picture_.isNull()) {
         return false;

@@ -191,11 +191,10 @@ TEST(DecodeJpeg, AcceptsTheLongestAllowedSide) {
 
 namespace {
 
-// Rows decoded as 32-bit words into a buffer with room to spare after each row, which must stay
-// untouched.
-struct WordPicture {
+// Rows decoded into a buffer with room to spare after each row, which must stay untouched.
+struct RowPicture {
     static constexpr std::uint8_t kUntouched = 0x5A;
-    static constexpr std::size_t kSpare = 12;
+    static constexpr std::size_t kSpare = 7;
 
     int width = 0;
     int height = 0;
@@ -208,24 +207,23 @@ struct WordPicture {
             ++calls;
             width = w;
             height = h;
-            stride = static_cast<std::size_t>(w) * 4 + kSpare;
+            stride = static_cast<std::size_t>(w) * 3 + kSpare;
             bytes.assign(stride * static_cast<std::size_t>(h), kUntouched);
             return platform::JpegRows{bytes.data(), stride};
         };
     }
 
-    std::uint32_t WordAt(int x, int y) const {
-        std::uint32_t word = 0;
-        std::memcpy(&word, bytes.data() + stride * static_cast<std::size_t>(y) + 4 * x, 4);
-        return word;
+    Rgb PixelAt(int x, int y) const {
+        const std::uint8_t* p = bytes.data() + stride * static_cast<std::size_t>(y) + 3 * x;
+        return {p[0], p[1], p[2]};
     }
 };
 
 }  // namespace
 
-// The words hold the very pixels the three-byte rows hold, as 0xffRRGGBB, and nothing is written
-// past a row's last pixel.
-TEST(DecodeJpegToWords, GivesTheSamePixelsAsWordsOpaque) {
+// The given rows hold the very pixels DecodeJpeg gives, whatever their stride, and nothing is
+// written past a row's last pixel.
+TEST(DecodeJpegInto, FillsTheGivenRowsWithTheSamePixels) {
     const struct {
         std::string name;
         Bytes file;
@@ -240,46 +238,44 @@ TEST(DecodeJpegToWords, GivesTheSamePixelsAsWordsOpaque) {
                                  })},
     };
     for (const auto& c : cases) {
-        const platform::JpegResult three = platform::DecodeJpeg(c.file);
-        ASSERT_TRUE(three.image.has_value()) << c.name << ": " << three.error;
-        WordPicture words;
-        EXPECT_EQ(platform::DecodeJpegToWords(c.file, words.RowsFor()), "") << c.name;
-        ASSERT_EQ(words.calls, 1) << c.name;
-        ASSERT_EQ(words.width, three.image->width) << c.name;
-        ASSERT_EQ(words.height, three.image->height) << c.name;
-        for (int y = 0; y < words.height; ++y) {
-            for (int x = 0; x < words.width; ++x) {
-                const Rgb p = PixelAt(*three.image, x, y);
-                const auto expected = 0xff000000u | static_cast<std::uint32_t>(p.r) << 16 |
-                                      static_cast<std::uint32_t>(p.g) << 8 |
-                                      static_cast<std::uint32_t>(p.b);
-                ASSERT_EQ(words.WordAt(x, y), expected) << c.name << " at " << x << ", " << y;
+        const platform::JpegResult packed = platform::DecodeJpeg(c.file);
+        ASSERT_TRUE(packed.image.has_value()) << c.name << ": " << packed.error;
+        RowPicture rows;
+        EXPECT_EQ(platform::DecodeJpegInto(c.file, rows.RowsFor()), "") << c.name;
+        ASSERT_EQ(rows.calls, 1) << c.name;
+        ASSERT_EQ(rows.width, packed.image->width) << c.name;
+        ASSERT_EQ(rows.height, packed.image->height) << c.name;
+        for (int y = 0; y < rows.height; ++y) {
+            for (int x = 0; x < rows.width; ++x) {
+                const Rgb expected = PixelAt(*packed.image, x, y);
+                const Rgb got = rows.PixelAt(x, y);
+                ASSERT_TRUE(got.r == expected.r && got.g == expected.g && got.b == expected.b)
+                    << c.name << " at " << x << ", " << y;
             }
-            const auto spare =
-                words.bytes.begin() +
-                static_cast<std::ptrdiff_t>(words.stride * static_cast<std::size_t>(y) +
-                                            static_cast<std::size_t>(words.width) * 4);
-            EXPECT_TRUE(std::all_of(spare, spare + WordPicture::kSpare,
-                                    [](std::uint8_t b) { return b == WordPicture::kUntouched; }))
+            const auto spare = rows.bytes.begin() + static_cast<std::ptrdiff_t>(
+                                                        rows.stride * static_cast<std::size_t>(y) +
+                                                        static_cast<std::size_t>(rows.width) * 3);
+            EXPECT_TRUE(std::all_of(spare, spare + RowPicture::kSpare,
+                                    [](std::uint8_t b) { return b == RowPicture::kUntouched; }))
                 << c.name << " row " << y;
         }
     }
 }
 
-TEST(DecodeJpegToWords, ReportsWhyThereIsNoPicture) {
+TEST(DecodeJpegInto, ReportsWhyThereIsNoPicture) {
     const Bytes small = Uniform(16, 16, {90, 90, 90});
     const Bytes cut(small.begin(), small.begin() + 40);
 
-    WordPicture damaged;
-    EXPECT_NE(platform::DecodeJpegToWords(cut, damaged.RowsFor()), "");
+    RowPicture damaged;
+    EXPECT_NE(platform::DecodeJpegInto(cut, damaged.RowsFor()), "");
     EXPECT_EQ(damaged.calls, 0) << "no rows are asked for before the header is read";
 
-    WordPicture huge;
-    EXPECT_NE(platform::DecodeJpegToWords(WithClaimedSize(small, 9000, 16), huge.RowsFor())
+    RowPicture huge;
+    EXPECT_NE(platform::DecodeJpegInto(WithClaimedSize(small, 9000, 16), huge.RowsFor())
                   .find("too large"),
               std::string::npos);
     EXPECT_EQ(huge.calls, 0);
 
     const auto refuse = [](int, int) { return platform::JpegRows{}; };
-    EXPECT_NE(platform::DecodeJpegToWords(small, refuse), "");
+    EXPECT_NE(platform::DecodeJpegInto(small, refuse), "");
 }
