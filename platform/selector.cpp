@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -32,6 +33,20 @@ bool IsBackspace(const QKeyEvent& event) {
 bool SelectsWholeText(Qt::FocusReason reason) {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
            reason == Qt::ShortcutFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
+// A new line edit measures its empty line once in the application's font before it takes its
+// own. The windows show that font nowhere at start, and loading its face for that one measure
+// alone costs a quarter of a megabyte, so for that moment the application's font is the box's.
+// QGuiApplication's setter changes that one font and nothing else; QApplication's would also
+// reset every class's font and tell every widget.
+QLineEdit* NewLineEdit(QComboBox& box) {
+    struct FontLending {
+        QFont application = QGuiApplication::font();
+        ~FontLending() { QGuiApplication::setFont(application); }
+    } lending;
+    QGuiApplication::setFont(box.font());
+    return new QLineEdit(&box);
 }
 
 QStringList ItemTexts(const QComboBox& box) {
@@ -69,7 +84,7 @@ Selector::Selector(QWidget* parent) : QComboBox(parent) {
     // Handing the box its line makes it editable as setEditable(true) does, but without first
     // making the drop-down list for a box that is not, then remaking it and sizing the box: the
     // list is made once, as an editable box's, when it is first needed.
-    auto* line = new QLineEdit(this);
+    QLineEdit* line = NewLineEdit(*this);
     line->setPalette(palette());
     setLineEdit(line);
     setInsertPolicy(QComboBox::NoInsert);

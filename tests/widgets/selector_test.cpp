@@ -214,6 +214,19 @@ TEST_F(SelectorTest, IsAnEditableListThatNeverAddsTypedText) {
     EXPECT_EQ(selector->completer(), nullptr);
 }
 
+TEST(SelectorMaking, LeavesTheApplicationsFontsAsTheyWere) {
+    const QFont application = QApplication::font();
+    const QFont messageBox = QApplication::font("QMessageBox");
+    QWidget parent;
+    QFont own("Liberation Mono");
+    own.setPixelSize(23);
+    parent.setFont(own);
+    const platform::Selector selector(&parent);
+    EXPECT_EQ(QApplication::font(), application);
+    EXPECT_EQ(QApplication::font("QMessageBox"), messageBox);
+    EXPECT_EQ(selector.lineEdit()->font(), own);
+}
+
 TEST_F(SelectorTest, KeysChangeTheTextAndReportEachChangeOnce) {
     const QStringList words{"Abc", "Abd", "Bcd"};
     const struct {
