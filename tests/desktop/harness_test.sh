@@ -58,7 +58,14 @@ check "--dark selects a dark colour scheme for Qt" [ "$(status_of --dark -- sh -
     '[ "$QT_QPA_PLATFORMTHEME" = qt6ct ] &&
      grep -q "^color_scheme_path=.*darker.conf" "$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"')" = 0 ]
 
-display=$("$with_desktop" -- sh -c 'echo "$DISPLAY"')
-check "the display is gone afterwards" sh -c "! xdpyinfo -display '$display' >/dev/null 2>&1"
+# The harness's X server, found among the harness's children (the command is one of them): another
+# test's server may take the same display number the moment it is free, so the check follows the
+# process, not the number.
+server=$("$with_desktop" -- sh -c 'for stat in /proc/[0-9]*/stat; do
+    read -r pid name state parent rest <"$stat" 2>/dev/null || continue
+    [ "$parent" = "$PPID" ] && [ "$name" = "(Xvfb)" ] && echo "$pid"
+done')
+check "the harness's X server is found" [ -n "$server" ]
+check "the X server is gone afterwards" sh -c "! kill -0 '$server' 2>/dev/null"
 
 [ "$failures" -eq 0 ]
