@@ -10,8 +10,8 @@
 #include "main_window/tform1.h"
 #include "platform/application.h"
 #include "platform/font_loading.h"
-#include "platform/missing_picture.h"
-#include "platform/random.h"
+#include "platform/picture_resources.h"
+#include "platform/core/random.h"
 
 int main(int argc, char** argv) {
     if (const auto answer = EarlyAnswer(argc, argv, VIROLA_VERSION)) {

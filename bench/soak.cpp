@@ -12,7 +12,7 @@
 #include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "platform/selector.h"
 #include "tests/support/game_application.h"
 #include "tests/support/key_typing.h"

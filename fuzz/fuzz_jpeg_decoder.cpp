@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/jpeg_decoder.h"
+#include "platform/core/jpeg_decoder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/str_to_int.h"
+#include "platform/core/str_to_int.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/game_state.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace game {
 

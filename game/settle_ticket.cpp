@@ -4,7 +4,7 @@
 
 #include "game/prize_table.h"
 #include "game/wrapping_arithmetic.h"
-#include "platform/str_to_int.h"
+#include "platform/core/str_to_int.h"
 
 namespace game {
 

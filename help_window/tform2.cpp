@@ -8,11 +8,11 @@
 #include "help_window/help_texts.h"
 #include "help_window/prize_table_text.h"
 #include "platform/accessibility.h"
-#include "platform/colors.h"
+#include "platform/colours.h"
 #include "platform/colour_label.h"
 #include "platform/fonts.h"
 #include "platform/jpeg_picture_box.h"
-#include "platform/missing_picture.h"
+#include "platform/picture_resources.h"
 #include "platform/pinned_colours.h"
 
 TForm2* Form2 = nullptr;
@@ -27,7 +27,7 @@ platform::ColourLabel* AddText(QWidget* parent, const char* name, QRect place,
     auto* label = new platform::ColourLabel(parent);
     label->setObjectName(name);
     label->setGeometry(place);
-    label->setBackground(platform::colors::clFuchsia);
+    label->setBackground(platform::colours::clFuchsia);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -41,7 +41,7 @@ platform::ColourLabel* AddRule(QWidget* parent, const char* name, QRect place,
     QFont font = label->font();
     font.setPixelSize(16);
     label->setFont(font);
-    label->setTextColour(platform::colors::clWhite);
+    label->setTextColour(platform::colours::clWhite);
     return label;
 }
 
@@ -66,8 +66,8 @@ TForm2::TForm2() {
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     setAutoFillBackground(true);
     // Labels without a text colour of their own write in the classic black, whatever the theme.
-    platform::PinColours(*this, {{QPalette::Window, platform::colors::clFuchsia},
-                                 {QPalette::WindowText, platform::colors::clWindowText}});
+    platform::PinColours(*this, {{QPalette::Window, platform::colours::clFuchsia},
+                                 {QPalette::WindowText, platform::colours::clWindowText}});
     setFont(platform::WindowFont(11));
     move(356, 105);
     resize(kClientSize);

@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "platform/colors.h"
-#include "platform/str_to_int.h"
+#include "platform/colours.h"
+#include "platform/core/str_to_int.h"
 
 namespace {
 constexpr std::array kAllStates = {CellState::Free, CellState::Chosen, CellState::Guessed,
                                    CellState::Missed};
 
 QColor ColourOf(CellState state) {
-    using namespace platform::colors;
+    using namespace platform::colours;
     switch (state) {
         case CellState::Free:
             return clInactiveCaptionText;

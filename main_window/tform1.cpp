@@ -12,9 +12,9 @@
 #include "main_window/cell_state.h"
 #include "main_window/window_ticket_desk.h"
 #include "platform/colour_label.h"
+#include "platform/core/str_to_int.h"
 #include "platform/jpeg_picture_box.h"
 #include "platform/selector.h"
-#include "platform/str_to_int.h"
 
 TForm1* Form1 = nullptr;
 

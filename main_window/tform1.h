@@ -8,8 +8,8 @@
 
 #include "game/game_state.h"
 #include "platform/application.h"
-#include "platform/message_box.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
+#include "platform/pause_and_alert.h"
 
 namespace platform {
 class ColourLabel;

@@ -8,18 +8,18 @@
 #include "main_window/cell_state.h"
 #include "main_window/tform1.h"
 #include "platform/accessibility.h"
-#include "platform/colors.h"
 #include "platform/colour_label.h"
+#include "platform/colours.h"
 #include "platform/digital_clock.h"
 #include "platform/fonts.h"
 #include "platform/gif_animator.h"
 #include "platform/jpeg_picture_box.h"
-#include "platform/missing_picture.h"
+#include "platform/picture_resources.h"
 #include "platform/pinned_colours.h"
 #include "platform/selector.h"
 #include "platform/shared_captions.h"
 
-using namespace platform::colors;
+using namespace platform::colours;
 using platform::WindowFont;
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/colour_label.h"
 #include "platform/message_box.h"
+#include "platform/pause_and_alert.h"
 #include "platform/selector.h"
 
 WindowTicketDesk::WindowTicketDesk(const platform::Selector& stake, platform::ColourLabel& prize,

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "platform/colors.h"
+#include "platform/colours.h"
 #include "platform/pinned_colours.h"
 
 namespace platform {
@@ -31,8 +31,8 @@ DigitalClock::DigitalClock(QWidget* parent, TimeSource now)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The bevel is drawn in the classic button shades, not in a theme's, which may be dark.
-    PinColours(*this,
-               {{QPalette::Light, colors::clBtnHighlight}, {QPalette::Dark, colors::clBtnShadow}});
+    PinColours(*this, {{QPalette::Light, colours::clBtnHighlight},
+                       {QPalette::Dark, colours::clBtnShadow}});
     connect(timer_, &QTimer::timeout, this, &DigitalClock::refresh);
     timer_->start(kRefreshMilliseconds);
     refresh();

@@ -1,6 +1,6 @@
 #include "platform/jpeg_picture_box.h"
 
-#include "platform/jpeg_decoder.h"
+#include "platform/core/jpeg_decoder.h"
 
 #include <QFile>
 #include <QImage>

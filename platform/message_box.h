@@ -8,10 +8,4 @@ namespace platform {
 // title as caption. Returns when the player has closed it.
 void ShowMessage(const QString& text);
 
-// Blocks the calling thread for a while.
-void Pause(int milliseconds);
-
-// Sounds the system alert. The platform has one alert sound, whatever the value asks for.
-void Alert(unsigned sound);
-
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/colors.h"
+#include "platform/colours.h"
 
 namespace platform {
 namespace {
@@ -18,7 +18,7 @@ void PinColours(QWidget& widget, std::initializer_list<PinnedColour> colours) {
     for (const PinnedColour& pinned : colours) {
         palette.setColor(pinned.role, pinned.colour);
         if (IsTextRole(pinned.role)) {
-            palette.setColor(QPalette::Disabled, pinned.role, colors::clGrayText);
+            palette.setColor(QPalette::Disabled, pinned.role, colours::clGrayText);
         }
     }
     widget.setPalette(palette);

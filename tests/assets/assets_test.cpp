@@ -1,7 +1,7 @@
 // The pictures compiled into virola_assets, read back the way the windows read them.
 
 #include "assets/pictures.h"
-#include "platform/jpeg_decoder.h"
+#include "platform/core/jpeg_decoder.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The JPEG encoder, checked by decoding what it writes with the program's own JPEG decoder.
 
 #include "assets/generator/jpeg_writer.h"
-#include "platform/jpeg_decoder.h"
+#include "platform/core/jpeg_decoder.h"
 
 #include <QTemporaryDir>
 

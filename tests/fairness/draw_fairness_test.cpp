@@ -16,7 +16,7 @@
 
 #include "game/prize_table.h"
 #include "maths/hypergeometric.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "tests/fairness/draw_statistics.h"
 #include "tests/fairness/draw_tally.h"
 #include "tests/fairness/statistics.h"

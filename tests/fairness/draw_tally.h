@@ -5,7 +5,7 @@
 #include <iosfwd>
 
 #include "game/game_state.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "tests/fairness/draw_statistics.h"
 
 namespace fairness {

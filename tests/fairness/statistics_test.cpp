@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "tests/fairness/draw_statistics.h"
 #include "tests/fairness/draw_tally.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/str_to_int.h"
+#include "platform/core/str_to_int.h"
 #include "tests/support/expected_texts.h"
 
 namespace {

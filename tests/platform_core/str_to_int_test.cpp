@@ -1,4 +1,4 @@
-#include "platform/str_to_int.h"
+#include "platform/core/str_to_int.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
 #include "platform/colour_label.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "platform/selector.h"
 #include "tests/support/game_application.h"
 

@@ -2,7 +2,7 @@
 // crash, never a frozen window.
 #include <QClipboard>
 
-#include "platform/str_to_int.h"
+#include "platform/core/str_to_int.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/message_box.h"
-#include "platform/missing_picture.h"
+#include "platform/picture_resources.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/missing_picture.h"
+#include "platform/picture_resources.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -4,7 +4,7 @@
 
 // The named colours the windows are designed in, as fixed RGB values chosen once here. The system
 // colours take the values of the classic desktop scheme, so the game looks the same everywhere.
-namespace platform::colors {
+namespace platform::colours {
 
 inline const QColor clYellow{255, 255, 0};
 inline const QColor clLime{0, 255, 0};
@@ -31,4 +31,4 @@ inline QColor FromBgr(unsigned value) {
                   static_cast<int>((value >> 16U) & 0xFFU));
 }
 
-}  // namespace platform::colors
+}  // namespace platform::colours
