@@ -2,5 +2,6 @@
 # errors; a plain configure does not, so a newer compiler or a distribution's flags still build.
 option(VIROLA_WERROR "Treat compiler warnings as errors" OFF)
 add_library(virola_warnings INTERFACE)
+add_library(virola::warnings ALIAS virola_warnings)
 target_compile_options(virola_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow
                                                  $<$<BOOL:${VIROLA_WERROR}>:-Werror>)
