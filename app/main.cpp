@@ -9,9 +9,9 @@
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
 #include "platform/application.h"
+#include "platform/core/random.h"
 #include "platform/font_loading.h"
 #include "platform/picture_resources.h"
-#include "platform/core/random.h"
 
 int main(int argc, char** argv) {
     if (const auto answer = EarlyAnswer(argc, argv, VIROLA_VERSION)) {

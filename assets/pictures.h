@@ -13,4 +13,13 @@ inline constexpr char kAppIcon[] = ":/pictures/app_icon.bmp";
 inline constexpr char kHelpIcon[] = ":/pictures/help_icon.bmp";
 inline constexpr char kMascot[] = ":/pictures/mascot.gif";
 
+// The prize table is split over two pictures by game size: the generator draws them so and the help
+// window names and describes them so.
+struct GameSizes {
+    int first;
+    int last;
+};
+inline constexpr GameSizes kPrizesSmallGames{2, 7};
+inline constexpr GameSizes kPrizesLargeGames{8, 10};
+
 }  // namespace assets::pictures

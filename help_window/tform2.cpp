@@ -8,8 +8,8 @@
 #include "help_window/help_texts.h"
 #include "help_window/prize_table_text.h"
 #include "platform/accessibility.h"
-#include "platform/colours.h"
 #include "platform/colour_label.h"
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/jpeg_picture_box.h"
 #include "platform/picture_resources.h"
@@ -53,6 +53,13 @@ platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect pl
     return picture;
 }
 
+// A prize picture's name and, for those who cannot see it, its table in words.
+void DescribePrizes(platform::JpegPictureBox& picture, assets::pictures::GameSizes games) {
+    picture.setAccessibleName(
+        QStringLiteral("Таблица выигрышей, игры из %1–%2 чисел").arg(games.first).arg(games.last));
+    picture.setAccessibleDescription(PrizeTableText(games.first, games.last));
+}
+
 }  // namespace
 
 TForm2::TForm2() {
@@ -74,10 +81,8 @@ TForm2::TForm2() {
 
     Image1 = AddPicture(this, "Image1", {0, 0, 145, 473});
     Image2 = AddPicture(this, "Image2", {152, 0, 129, 385});
-    Image1->setAccessibleName("Таблица выигрышей, игры из 2–7 чисел");
-    Image2->setAccessibleName("Таблица выигрышей, игры из 8–10 чисел");
-    Image1->setAccessibleDescription(PrizeTableText(2, 7));
-    Image2->setAccessibleDescription(PrizeTableText(8, 10));
+    DescribePrizes(*Image1, assets::pictures::kPrizesSmallGames);
+    DescribePrizes(*Image2, assets::pictures::kPrizesLargeGames);
     Label1 = AddRule(this, "Label1", {304, 8, 289, 161}, help_texts::Introduction());
     Label2 = AddRule(this, "Label2", {296, 176, 289, 177}, help_texts::kChoosing);
     Label3 = AddRule(this, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);

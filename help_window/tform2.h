@@ -30,5 +30,7 @@ class TForm2 : public QWidget {
     platform::ColourLabel* Label5 = nullptr;
 };
 
-// The help window of this process, set as soon as its construction begins.
+// The help window of this process, set as soon as its construction begins and cleared when it is
+// destroyed: the one name by which code outside the window reaches it, whatever made it (start-up,
+// a test).
 extern TForm2* Form2;

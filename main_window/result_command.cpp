@@ -1,5 +1,4 @@
 // The result button: draws twenty numbers onto the board, counts the hits and settles the ticket.
-#include <QPushButton>
 
 #include "game/draw_distinct.h"
 #include "game/settle_ticket.h"

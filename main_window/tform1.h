@@ -92,5 +92,7 @@ class TForm1 : public QWidget {
     platform::DigitalClock* RxClock1 = nullptr;
 };
 
-// The main window of this process, set as soon as its construction begins.
+// The main window of this process, set as soon as its construction begins and cleared when it is
+// destroyed: the one name by which code outside the window reaches it, whatever made it (start-up,
+// a test).
 extern TForm1* Form1;

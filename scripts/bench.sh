@@ -32,6 +32,7 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# shellcheck source=private-xvfb.sh
 source scripts/private-xvfb.sh
 start_private_xvfb "$work"
 

@@ -1,6 +1,7 @@
 #include "assets/generator/prize_pictures.h"
 
 #include "assets/generator/paint_kit.h"
+#include "assets/pictures.h"
 
 #include "game/prize_table.h"
 
@@ -218,11 +219,13 @@ QImage DrawPrizeSheet(const PrizeSheet& sheet) {
 }  // namespace
 
 QImage DrawSmallGamePrizes() {
-    return DrawPrizeSheet({QSize(151, 473), 145, 2, 7, true});
+    return DrawPrizeSheet({QSize(151, 473), 145, pictures::kPrizesSmallGames.first,
+                           pictures::kPrizesSmallGames.last, true});
 }
 
 QImage DrawLargeGamePrizes() {
-    return DrawPrizeSheet({QSize(212, 385), 129, 8, game::PrizeTable::kLargestGame, false});
+    return DrawPrizeSheet({QSize(212, 385), 129, pictures::kPrizesLargeGames.first,
+                           pictures::kPrizesLargeGames.last, false});
 }
 
 }  // namespace assets

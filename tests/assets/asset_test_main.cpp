@@ -1,15 +1,14 @@
 #include <QGuiApplication>
-#include <QtGlobal>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/offscreen_platform.h"
 
 // Reading GIF and PNG goes through Qt's image plugins, which want an application object. It runs
 // on the offscreen platform: CTest sets it for the tests, and this default covers listing the
 // tests at discovery and running the binary by hand.
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    testing_support::PreferOffscreenPlatform();
     testing::InitGoogleTest(&argc, argv);
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();

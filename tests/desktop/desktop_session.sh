@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the desktop tests: starting the game, finding its windows and reading their places
 # through the X server, as a window manager and a player see them. Each waiting helper polls
 # until what it waits for holds, for ten seconds at most.

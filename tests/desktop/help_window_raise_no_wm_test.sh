@@ -4,6 +4,7 @@
 # a spot where the help window, at its designed place 356,105, overlaps the main window's board.
 # help_window_raise_no_wm_test.sh GAME SCREEN_PROBE
 set -uo pipefail
+# shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
 work=$(mktemp -d)
 trap 'stop_game; rm -rf "$work"' EXIT

@@ -3,6 +3,7 @@
 # up and to the front from any state: never shown, behind the main window, minimised. Esc in the
 # help window closes it and the game goes on. help_window_states_test.sh GAME
 set -uo pipefail
+# shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
 trap stop_game EXIT
 

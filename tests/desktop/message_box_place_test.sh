@@ -5,6 +5,7 @@
 # of 100 bankrupt the purse of 100 on the first ticket (a message box, after which the game ends).
 # message_box_place_test.sh GAME
 set -uo pipefail
+# shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
 trap stop_game EXIT
 

@@ -6,12 +6,13 @@
 set -uo pipefail
 game=$1
 probe=$2
+# shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
 work=$(mktemp -d)
 trap 'stop_game; rm -rf "$work"' EXIT
 
 # Whatever moves by itself: the clock, the animation and the caret of the focused selector.
-moving=(0,0,81,17 88,168,50,59 0,288,57,21)
+moving=("0,0,81,17" "88,168,50,59" "0,288,57,21")
 park_pointer() { xdotool mousemove 1200 1000; }
 
 grab_client() {

@@ -2,6 +2,7 @@
 # The main window's caption is "Вирола", while task bars and icons, which read the window's icon
 # name, show the application's title "ВИРОЛА". Read from the X server. task_bar_text_test.sh GAME
 set -uo pipefail
+# shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
 trap stop_game EXIT
 

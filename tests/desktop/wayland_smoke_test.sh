@@ -28,6 +28,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
 
 export XDG_RUNTIME_DIR=$work/runtime

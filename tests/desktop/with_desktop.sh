@@ -80,6 +80,7 @@ export XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 unset WAYLAND_DISPLAY SESSION_MANAGER
 
+# shellcheck source=../../scripts/private-xvfb.sh
 source "$(dirname "$0")/../../scripts/private-xvfb.sh"
 start_private_xvfb "$work" || exit 1
 pids+=("$xvfb_pid")

@@ -4,12 +4,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+
+#include "tests/support/offscreen_platform.h"
 
 namespace {
 
@@ -78,9 +79,7 @@ TEST(ScalableIcon, DiffersFromAPictureOfSomethingElse) {
 
 // Fonts need an application object; offscreen also when the tests are listed or run by hand.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    testing_support::PreferOffscreenPlatform();
     testing::InitGoogleTest(&argc, argv);
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();

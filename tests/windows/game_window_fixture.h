@@ -116,7 +116,6 @@ class GameWindowTest : public ::testing::Test {
         return cells;
     }
 
-    // A board with the given numbers in the given state and all others free.
     // A mark and the cells that bear it, built in place: copying a one-number vector out of a
     // pair trips GCC 13's array-bounds check.
     struct Marked {
@@ -124,6 +123,7 @@ class GameWindowTest : public ::testing::Test {
         std::vector<int> numbers;
     };
 
+    // A board with the given numbers in the given state and all others free.
     static std::string boardWith(std::initializer_list<Marked> marks) {
         std::string cells(80, '.');
         for (const auto& [mark, numbers] : marks) {
