@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game runs natively on a Wayland compositor (a headless weston of its own): it shows its
-# main window with the caption "Вирола" and a client area of 500 x 375, and no resize loop
-# follows. Read from the game's own Wayland protocol log. Skips (77) where weston or Qt's
+# main window with the caption "Вирола", named after the game's desktop entry, and a client area
+# of 500 x 375, and no resize loop follows. Read from the game's own Wayland protocol log. Skips (77) where weston or Qt's
 # Wayland plugin is missing, unless VIROLA_DESKTOP_REQUIRED=1.
 # wayland_smoke_test.sh GAME
 set -uo pipefail
@@ -68,6 +68,10 @@ check() {
 check "the game is still running" "$(ended "$game_pid" && echo ended || echo running)" running
 check "the caption" "$(sed -n 's/.*-> xdg_toplevel@[0-9]*\.set_title("\(.*\)")$/\1/p' \
     "$work/protocol.log" | sort -u)" Вирола
+# The desktop matches the window to the game's menu entry, and so to its name and icon, by this.
+check "the desktop entry the window names" "$(sed -n \
+    's/.*-> xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$work/protocol.log" | sort -u)" \
+    io.github.virola.Virola
 check "the sizes of every buffer drawn" "$(sed -n \
     's/.*-> wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1 x \2/p' \
     "$work/protocol.log" | sort -u)" "500 x 375"
