@@ -20,14 +20,14 @@ class TForm2 : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    bool picturesLoaded_ = false;
-    platform::JpegPictureBox* Image1 = nullptr;
-    platform::JpegPictureBox* Image2 = nullptr;
-    platform::ColourLabel* Label1 = nullptr;
-    platform::ColourLabel* Label2 = nullptr;
-    platform::ColourLabel* Label3 = nullptr;
-    platform::ColourLabel* Label4 = nullptr;
-    platform::ColourLabel* Label5 = nullptr;
+    bool picturesLoaded_ = false;                // decoded at the first showing, not at start-up
+    platform::JpegPictureBox* Image1 = nullptr;  // prize table, games of 2 to 7 numbers
+    platform::JpegPictureBox* Image2 = nullptr;  // prize table, games of 8 to 10 numbers
+    platform::ColourLabel* Label1 = nullptr;  // introduction and "Основные правила."
+    platform::ColourLabel* Label2 = nullptr;  // choosing the game and the stake
+    platform::ColourLabel* Label3 = nullptr;  // playing, the ticket's price and the goal
+    platform::ColourLabel* Label4 = nullptr;  // credits
+    platform::ColourLabel* Label5 = nullptr;  // the computer's draw of 20
 };
 
 // The help window of this process, set as soon as its construction begins and cleared when it is
