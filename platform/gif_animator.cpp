@@ -1,12 +1,12 @@
 #include "platform/gif_animator.h"
 
+#include "platform/smooth_scale.h"
+
 #include <QIcon>
 #include <QMovie>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
-
-#include <cmath>
 
 namespace platform {
 
@@ -53,10 +53,8 @@ void GifAnimator::paintEvent(QPaintEvent* event) {
         return;
     }
     if (scaledFrom_ != frame.cacheKey() || scaled_.devicePixelRatio() != ratio) {
-        const QSizeF size = frame.deviceIndependentSize() * ratio;
-        scaled_ = frame.scaled(static_cast<int>(std::lround(size.width())),
-                               static_cast<int>(std::lround(size.height())), Qt::IgnoreAspectRatio,
-                               Qt::SmoothTransformation);
+        scaled_ =
+            QPixmap::fromImage(ScaledSmoothly(frame.toImage(), ratio / frame.devicePixelRatio()));
         scaled_.setDevicePixelRatio(ratio);
         scaledFrom_ = frame.cacheKey();
     }

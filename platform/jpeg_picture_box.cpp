@@ -1,13 +1,13 @@
 #include "platform/jpeg_picture_box.h"
 
 #include "platform/jpeg_decoder.h"
+#include "platform/smooth_scale.h"
 
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 
-#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -41,9 +41,7 @@ void JpegPictureBox::decode(const QByteArray& file, qreal fileRatio, qreal ratio
     if (fileRatio != ratio) {
         // Between the ratios the files are drawn for, the larger picture is scaled down
         // smoothly, so each of its pixels lands on one of the screen's.
-        image = image.scaled(static_cast<int>(std::lround(size_.width() * ratio)),
-                             static_cast<int>(std::lround(size_.height() * ratio)),
-                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = ScaledSmoothly(image, ratio / fileRatio);
     }
     image.setDevicePixelRatio(ratio);
     picture_ = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
