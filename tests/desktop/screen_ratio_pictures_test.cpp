@@ -1,7 +1,7 @@
 // The pictures and the animation on a screen of the pixel ratio this run is set up for (by
-// QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS, as a player sets it): drawn at the screen's own
-// resolution, not the 96 dpi picture's pixels blown up into blocks or runs, and at a ratio of 1
-// exactly the 96 dpi picture.
+// QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS or the desktop's Xft.dpi, as a player sets it): drawn at
+// the screen's own resolution, not the 96 dpi picture's pixels blown up into blocks or runs, and at
+// a ratio of 1 exactly the 96 dpi picture.
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -147,11 +147,15 @@ class ScreenRatioPictures : public GameWindowTest {
   protected:
     void SetUp() override {
         GameWindowTest::SetUp();
-        // The ratio Qt's settings ask for, the whole application's or the first screen's.
+        // The ratio Qt's settings ask for, the whole application's or the first screen's, and
+        // the desktop's font resolution over the 96 dpi the windows are designed at.
         for (const char* setting : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
             if (qEnvironmentVariableIsSet(setting)) {
                 ratio *= qEnvironmentVariable(setting).toDouble();
             }
+        }
+        if (qEnvironmentVariableIsSet("VIROLA_DESKTOP_DPI")) {
+            ratio *= qEnvironmentVariable("VIROLA_DESKTOP_DPI").toDouble() / 96;
         }
         // Without the screen's ratio in force this test would prove nothing.
         ASSERT_EQ(form1->devicePixelRatioF(), ratio);
