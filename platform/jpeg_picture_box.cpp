@@ -39,8 +39,8 @@ void JpegPictureBox::decode(const QByteArray& file, qreal fileRatio, qreal ratio
     size_ = QSize(static_cast<int>(image.width() / fileRatio),
                   static_cast<int>(image.height() / fileRatio));
     if (fileRatio != ratio) {
-        // Between the ratios the files are drawn for, the larger picture is scaled down
-        // smoothly, so each of its pixels lands on one of the screen's.
+        // Between the ratios the files are drawn for, the nearest larger picture is scaled
+        // smoothly to the screen's own pixels.
         image = ScaledSmoothly(image, ratio / fileRatio);
     }
     image.setDevicePixelRatio(ratio);
@@ -67,7 +67,7 @@ void JpegPictureBox::decodeResource(qreal ratio) {
     }
 }
 
-bool JpegPictureBox::shown() {
+bool JpegPictureBox::showDecoded() {
     update();
     if (picture_.isNull()) {
         return false;
@@ -82,13 +82,13 @@ bool JpegPictureBox::shown() {
 bool JpegPictureBox::loadJpeg(const QByteArray& file) {
     path_.clear();
     decode(file, 1.0, 1.0);
-    return shown();
+    return showDecoded();
 }
 
 bool JpegPictureBox::loadResource(const QString& path) {
     path_ = path;
     decodeResource(devicePixelRatioF());
-    return shown();
+    return showDecoded();
 }
 
 QSize JpegPictureBox::sizeHint() const {

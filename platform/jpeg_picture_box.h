@@ -47,7 +47,8 @@ class JpegPictureBox : public QWidget {
     void decode(const QByteArray& file, qreal fileRatio, qreal ratio);
     // Decodes the variant of path_ that suits `ratio`.
     void decodeResource(qreal ratio);
-    bool shown();
+    // Shows the picture just decoded, or none; false for none.
+    bool showDecoded();
 
     Placement placement_;
     QString path_;       // the resource the picture came from, empty for data
