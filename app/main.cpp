@@ -10,8 +10,10 @@
 #include "main_window/tform1.h"
 #include "platform/application.h"
 #include "platform/core/random.h"
+#include "platform/first_frame.h"
 #include "platform/font_loading.h"
 #include "platform/picture_resources.h"
+#include "platform/sized_icon.h"
 
 int main(int argc, char** argv) {
     if (const auto answer = EarlyAnswer(argc, argv, VIROLA_VERSION)) {
@@ -33,5 +35,11 @@ int main(int argc, char** argv) {
     TForm2 helpWindow;
     TForm1 mainWindow(game, helpWindow, random);
     mainWindow.show();
+    // The icon's other sizes, up to 256 pixels for docks and window switchers, once the window
+    // is on the screen: the window system takes every size at once, which start-up need not wait
+    // for.
+    platform::AfterFirstFrame(mainWindow, [] {
+        QApplication::setWindowIcon(platform::SizedIcon(assets::pictures::kAppIcons));
+    });
     return QApplication::exec();
 }

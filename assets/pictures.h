@@ -1,6 +1,10 @@
 #pragma once
 
-// Where the game's pictures live among the resources of the virola_assets library.
+#include <utility>
+
+// Where the game's pictures live among the resources of the virola_assets library. Each JPEG
+// picture and the animation have a variant drawn at twice the pixels beside them, named as Qt
+// names such variants ("banner@2x.jpg"), which the windows pick by the screen's pixel ratio.
 namespace assets::pictures {
 
 inline constexpr char kBanner[] = ":/pictures/banner.jpg";
@@ -21,5 +25,25 @@ struct GameSizes {
 };
 inline constexpr GameSizes kPrizesSmallGames{2, 7};
 inline constexpr GameSizes kPrizesLargeGames{8, 10};
+
+// Every size of the two window icons, smallest first: its side in pixels and its resource.
+inline constexpr std::pair<int, const char*> kAppIcons[] = {
+    {16, ":/pictures/app_icon_16.png"},
+    {24, ":/pictures/app_icon_24.png"},
+    {32, kAppIcon},
+    {48, ":/pictures/app_icon_48.png"},
+    {64, ":/pictures/app_icon_64.png"},
+    {128, ":/pictures/app_icon_128.png"},
+    {256, ":/pictures/app_icon_256.png"},
+};
+inline constexpr std::pair<int, const char*> kHelpIcons[] = {
+    {16, ":/pictures/help_icon_16.png"},
+    {24, ":/pictures/help_icon_24.png"},
+    {32, kHelpIcon},
+    {48, ":/pictures/help_icon_48.png"},
+    {64, ":/pictures/help_icon_64.png"},
+    {128, ":/pictures/help_icon_128.png"},
+    {256, ":/pictures/help_icon_256.png"},
+};
 
 }  // namespace assets::pictures

@@ -14,6 +14,7 @@
 #include "platform/jpeg_picture_box.h"
 #include "platform/picture_resources.h"
 #include "platform/pinned_colours.h"
+#include "platform/sized_icon.h"
 
 TForm2* Form2 = nullptr;
 
@@ -66,7 +67,7 @@ TForm2::TForm2() {
     Form2 = this;
     platform::InstallAccessibleInterfaces();
     setWindowTitle("Помощь");
-    setWindowIcon(platform::IconResource(assets::pictures::kHelpIcon));
+    setWindowIcon(platform::SizedIcon(assets::pictures::kHelpIcons));
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     // Esc closes the help, as it closes other desktop games' help windows.

@@ -1,8 +1,12 @@
 #include "platform/gif_animator.h"
 
+#include "platform/smooth_scale.h"
+
+#include <QIcon>
 #include <QMovie>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 namespace platform {
 
@@ -18,7 +22,10 @@ GifAnimator::GifAnimator(QWidget* parent) : QLabel(parent), playing_(new QMovie(
 bool GifAnimator::loadResource(const QString& path) {
     playing_->stop();
     setMovie(nullptr);
-    playing_->setFileName(path);
+    path_ = path;
+    ratio_ = devicePixelRatioF();
+    // Qt's image reader gives the frames of an "@2x" file that ratio itself.
+    playing_->setFileName(qt_findAtNxFile(path, ratio_));
     if (!playing_->isValid()) {
         return false;
     }
@@ -28,11 +35,30 @@ bool GifAnimator::loadResource(const QString& path) {
 }
 
 void GifAnimator::paintEvent(QPaintEvent* event) {
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), window()->palette().color(QPalette::Window));
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != ratio_ && !path_.isEmpty()) {
+        ratio_ = ratio;
+        if (qt_findAtNxFile(path_, ratio) != playing_->fileName()) {
+            // Not while painting: the new file shows from the loop's next turn.
+            QMetaObject::invokeMethod(
+                this, [this] { loadResource(path_); }, Qt::QueuedConnection);
+        }
     }
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), window()->palette().color(QPalette::Window));
+    const QPixmap frame = playing_->currentPixmap();
+    if (frame.isNull() || frame.devicePixelRatio() == ratio) {
+        painter.end();
+        QLabel::paintEvent(event);
+        return;
+    }
+    if (scaledFrom_ != frame.cacheKey() || scaled_.devicePixelRatio() != ratio) {
+        scaled_ =
+            QPixmap::fromImage(ScaledSmoothly(frame.toImage(), ratio / frame.devicePixelRatio()));
+        scaled_.setDevicePixelRatio(ratio);
+        scaledFrom_ = frame.cacheKey();
+    }
+    style()->drawItemPixmap(&painter, contentsRect(), static_cast<int>(alignment()), scaled_);
 }
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/jpeg_picture_box.h"
 
 #include "platform/core/jpeg_decoder.h"
+#include "platform/smooth_scale.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 
@@ -16,7 +18,7 @@ namespace platform {
 JpegPictureBox::JpegPictureBox(QWidget* parent, Placement placement)
     : QWidget(parent), placement_(placement) {}
 
-bool JpegPictureBox::loadJpeg(const QByteArray& file) {
+void JpegPictureBox::decode(const QByteArray& file, qreal fileRatio, qreal ratio) {
     // Decoded straight into the image the pixmap then keeps as it is: three bytes a pixel take a
     // quarter less memory than the screen's four, and drawing converts them exactly.
     QImage image;
@@ -28,46 +30,81 @@ bool JpegPictureBox::loadJpeg(const QByteArray& file) {
             return JpegRows{image.isNull() ? nullptr : image.bits(),
                             static_cast<std::size_t>(image.bytesPerLine())};
         });
-    picture_ =
-        error.empty() ? QPixmap::fromImage(std::move(image), Qt::NoFormatConversion) : QPixmap();
+    ratio_ = ratio;
+    if (!error.empty()) {
+        picture_ = QPixmap();
+        size_ = QSize();
+        return;
+    }
+    size_ = QSize(static_cast<int>(image.width() / fileRatio),
+                  static_cast<int>(image.height() / fileRatio));
+    if (fileRatio != ratio) {
+        // Between the ratios the files are drawn for, the nearest larger picture is scaled
+        // smoothly to the screen's own pixels.
+        image = ScaledSmoothly(image, ratio / fileRatio);
+    }
+    image.setDevicePixelRatio(ratio);
+    picture_ = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+}
+
+void JpegPictureBox::decodeResource(qreal ratio) {
+    qreal fileRatio = 1.0;
+    QFile file(qt_findAtNxFile(path_, ratio, &fileRatio));
+    if (!file.open(QIODevice::ReadOnly)) {
+        picture_ = QPixmap();
+        size_ = QSize();
+        ratio_ = ratio;
+        return;
+    }
+    // A resource maps to the bytes compiled into the program, and a file to the page cache:
+    // either way nothing is copied before decoding.
+    if (const uchar* mapped = file.map(0, file.size())) {
+        decode(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                       static_cast<qsizetype>(file.size())),
+               fileRatio, ratio);
+    } else {
+        decode(file.readAll(), fileRatio, ratio);
+    }
+}
+
+bool JpegPictureBox::showDecoded() {
     update();
     if (picture_.isNull()) {
         return false;
     }
     if (placement_ == Placement::SizedToPicture) {
-        resize(picture_.size());
+        resize(size_);
     }
     updateGeometry();
     return true;
 }
 
+bool JpegPictureBox::loadJpeg(const QByteArray& file) {
+    path_.clear();
+    decode(file, 1.0, 1.0);
+    return showDecoded();
+}
+
 bool JpegPictureBox::loadResource(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        picture_ = QPixmap();
-        update();
-        return false;
-    }
-    // A resource maps to the bytes compiled into the program, and a file to the page cache:
-    // either way nothing is copied before decoding.
-    if (const uchar* mapped = file.map(0, file.size())) {
-        return loadJpeg(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
-                                                static_cast<qsizetype>(file.size())));
-    }
-    return loadJpeg(file.readAll());
+    path_ = path;
+    decodeResource(devicePixelRatioF());
+    return showDecoded();
 }
 
 QSize JpegPictureBox::sizeHint() const {
-    return picture_.isNull() ? QWidget::sizeHint() : picture_.size();
+    return picture_.isNull() ? QWidget::sizeHint() : size_;
 }
 
 void JpegPictureBox::paintEvent(QPaintEvent*) {
+    if (!path_.isEmpty() && devicePixelRatioF() != ratio_) {
+        decodeResource(devicePixelRatioF());
+    }
     if (picture_.isNull()) {
         return;
     }
     QPoint origin(0, 0);
     if (placement_ == Placement::Centred) {
-        origin = QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
+        origin = QPoint((width() - size_.width()) / 2, (height() - size_.height()) / 2);
     }
     QPainter(this).drawPixmap(origin, picture_);
 }

@@ -93,8 +93,8 @@ void DrawDecorations(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawBanner() {
-    QImage image = Canvas(kSize, Qt::white);
+QImage DrawBanner(int scale) {
+    QImage image = Canvas(kSize, Qt::white, scale);
     QPainter painter(&image);
     PrepareSmooth(painter);
     DrawSky(painter);

@@ -4,7 +4,7 @@
 
 namespace assets {
 
-// The main window's title banner, 500 x 80.
-QImage DrawBanner();
+// The main window's title banner, 500 x 80 (`scale` as for Canvas).
+QImage DrawBanner(int scale = 1);
 
 }  // namespace assets

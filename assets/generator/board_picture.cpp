@@ -90,8 +90,8 @@ void DrawCornerBalls(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawBoard() {
-    QImage image = Canvas(kSize, Qt::black);
+QImage DrawBoard(int scale) {
+    QImage image = Canvas(kSize, Qt::black, scale);
     QPainter painter(&image);
     PrepareSmooth(painter);
     DrawFrame(painter);

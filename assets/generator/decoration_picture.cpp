@@ -125,8 +125,8 @@ void DrawCoins(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawDecoration() {
-    QImage image = Canvas(kSize, kDecorationCorner);
+QImage DrawDecoration(int scale) {
+    QImage image = Canvas(kSize, kDecorationCorner, scale);
     QPainter painter(&image);
     PrepareSmooth(painter);
     DrawGlow(painter);

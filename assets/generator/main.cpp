@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -27,6 +28,11 @@
 namespace {
 
 constexpr int kJpegQuality = 90;
+// The pictures for screens at 96 dpi and at twice that; the windows scale the larger down
+// smoothly for the ratios between.
+constexpr std::array kScales{1, 2};
+// The window icons beside the 32 x 32 one, for task bars, switchers and docks.
+constexpr std::array kOtherIconSizes{16, 24, 48, 64, 128, 256};
 
 // Qt would quietly draw in another family; the pictures are designed for this one only.
 bool HasTheFont() {
@@ -46,21 +52,38 @@ bool WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_
     return static_cast<bool>(out.flush());
 }
 
+// Qt's name for a picture drawn at `scale` times the pixels: "banner@2x.jpg" beside "banner.jpg".
+std::string AtScale(const std::string& stem, int scale, const std::string& extension) {
+    return scale == 1 ? stem + extension : stem + "@" + std::to_string(scale) + "x" + extension;
+}
+
 bool WritePictures(const std::filesystem::path& directory) {
     std::filesystem::create_directories(directory);
-    const std::vector<std::pair<std::string, QImage>> jpegs{
-        {"banner.jpg", assets::DrawBanner()},
-        {"decoration.jpg", assets::DrawDecoration()},
-        {"sticker.jpg", assets::DrawSticker()},
-        {"board.jpg", assets::DrawBoard()},
-        {"prizes_small.jpg", assets::DrawSmallGamePrizes()},
-        {"prizes_large.jpg", assets::DrawLargeGamePrizes()},
-    };
+    std::vector<std::pair<std::string, QImage>> jpegs;
+    std::vector<std::pair<std::string, std::vector<assets::GifFrame>>> gifs;
+    for (const int scale : kScales) {
+        jpegs.emplace_back(AtScale("banner", scale, ".jpg"), assets::DrawBanner(scale));
+        jpegs.emplace_back(AtScale("decoration", scale, ".jpg"), assets::DrawDecoration(scale));
+        jpegs.emplace_back(AtScale("sticker", scale, ".jpg"), assets::DrawSticker(scale));
+        jpegs.emplace_back(AtScale("board", scale, ".jpg"), assets::DrawBoard(scale));
+        jpegs.emplace_back(AtScale("prizes_small", scale, ".jpg"),
+                           assets::DrawSmallGamePrizes(scale));
+        jpegs.emplace_back(AtScale("prizes_large", scale, ".jpg"),
+                           assets::DrawLargeGamePrizes(scale));
+        gifs.emplace_back(AtScale("mascot", scale, ".gif"), assets::DrawMascotFrames(scale));
+    }
     const std::vector<std::pair<std::string, QImage>> bitmaps{
         {"app_icon.bmp", assets::DrawAppIcon()},
         {"help_icon.bmp", assets::DrawHelpIcon()},
     };
-    const std::vector<assets::GifFrame> mascot = assets::DrawMascotFrames();
+    // The other sizes of the window icons, each drawn afresh; compressed, as only the window
+    // system asks for them.
+    std::vector<std::pair<std::string, QImage>> pngs;
+    for (const int size : kOtherIconSizes) {
+        const std::string suffix = "_" + std::to_string(size) + ".png";
+        pngs.emplace_back("app_icon" + suffix, assets::DrawAppIcon(size));
+        pngs.emplace_back("help_icon" + suffix, assets::DrawHelpIcon(size));
+    }
 
     bool written = true;
     const auto check = [&](bool ok, const std::string& name) {
@@ -75,9 +98,14 @@ bool WritePictures(const std::filesystem::path& directory) {
     for (const auto& [name, image] : bitmaps) {
         check(assets::WriteBmp(image, directory / name), name);
     }
-    check(WriteBytes(directory / "mascot.gif",
-                     assets::EncodeLoopingGif(mascot, assets::palette::kWindowYellow.rgb())),
-          "mascot.gif");
+    for (const auto& [name, image] : pngs) {
+        check(image.save(QString::fromStdString((directory / name).string()), "PNG"), name);
+    }
+    for (const auto& [name, frames] : gifs) {
+        check(WriteBytes(directory / name,
+                         assets::EncodeLoopingGif(frames, assets::palette::kWindowYellow.rgb())),
+              name);
+    }
     return written;
 }
 

@@ -112,11 +112,11 @@ QImage MatteOntoYellow(const QImage& frame) {
 
 }  // namespace
 
-std::vector<GifFrame> DrawMascotFrames() {
+std::vector<GifFrame> DrawMascotFrames(int scale) {
     std::vector<GifFrame> frames;
     for (int i = 0; i < kFrames; ++i) {
         const Pose pose = PoseAt(i);
-        QImage image = Canvas(kSize, Qt::transparent);
+        QImage image = Canvas(kSize, Qt::transparent, scale);
         QPainter painter(&image);
         PrepareSmooth(painter);
         DrawShadow(painter, pose.lift);

@@ -19,8 +19,9 @@ QFont SansFont(int pixelSize, bool bold) {
     return font;
 }
 
-QImage Canvas(QSize size, QColor fill) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+QImage Canvas(QSize size, QColor fill, int scale) {
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }

@@ -13,8 +13,10 @@ namespace assets {
 // The one family every picture writes in.
 QFont SansFont(int pixelSize, bool bold);
 
-// A canvas ready for antialiased painting, filled with `fill` (transparent is allowed).
-QImage Canvas(QSize size, QColor fill);
+// A canvas ready for antialiased painting, filled with `fill` (transparent is allowed). Every
+// picture is designed in the pixels of a 96 dpi screen and drawn for a denser one at `scale`
+// pixels to each of those along a side; painting on the canvas is in the design's pixels.
+QImage Canvas(QSize size, QColor fill, int scale = 1);
 
 // Antialiased painting with text that never falls back to a coarser look.
 void PrepareSmooth(QPainter& painter);

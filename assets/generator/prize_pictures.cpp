@@ -142,13 +142,13 @@ void DrawNote(QPainter& painter, const QRectF& box) {
                     0.62);
 }
 
-QImage DrawPrizeSheet(const PrizeSheet& sheet) {
+QImage DrawPrizeSheet(const PrizeSheet& sheet, int scale) {
     const std::vector<PrizeRow> rows = PayingRows(sheet.firstGame, sheet.lastGame);
     const QRectF card(kMargin, kMargin, sheet.visibleWidth - 2.0 * kMargin,
                       sheet.size.height() - 2.0 * kMargin);
     const Columns columns = LayOutColumns(rows, card.left() + 1.0, card.width() - 2.0);
 
-    QImage image = Canvas(sheet.size, palette::kHelpFuchsia);
+    QImage image = Canvas(sheet.size, palette::kHelpFuchsia, scale);
     QPainter painter(&image);
     PrepareSmooth(painter);
 
@@ -218,14 +218,16 @@ QImage DrawPrizeSheet(const PrizeSheet& sheet) {
 
 }  // namespace
 
-QImage DrawSmallGamePrizes() {
+QImage DrawSmallGamePrizes(int scale) {
     return DrawPrizeSheet({QSize(151, 473), 145, pictures::kPrizesSmallGames.first,
-                           pictures::kPrizesSmallGames.last, true});
+                           pictures::kPrizesSmallGames.last, true},
+                          scale);
 }
 
-QImage DrawLargeGamePrizes() {
+QImage DrawLargeGamePrizes(int scale) {
     return DrawPrizeSheet({QSize(212, 385), 129, pictures::kPrizesLargeGames.first,
-                           pictures::kPrizesLargeGames.last, false});
+                           pictures::kPrizesLargeGames.last, false},
+                          scale);
 }
 
 }  // namespace assets

@@ -6,8 +6,9 @@ namespace assets {
 
 // The help window's prize tables, drawn from game::PrizeTable. The window shows only the left
 // part of each picture: 145 of 151 px for games of 2 to 7 numbers, 129 of 212 px for 8 to 10.
-// Both throw std::runtime_error if the table would not fit the part the window shows.
-QImage DrawSmallGamePrizes();
-QImage DrawLargeGamePrizes();
+// `scale` as for Canvas. Both throw std::runtime_error if the table would not fit the part the
+// window shows.
+QImage DrawSmallGamePrizes(int scale = 1);
+QImage DrawLargeGamePrizes(int scale = 1);
 
 }  // namespace assets

@@ -5,9 +5,9 @@
 
 namespace assets {
 
-QImage DrawSticker() {
+QImage DrawSticker(int scale) {
     // Its corners take the decoration's colour, so only the badge seems to stick out.
-    QImage image = Canvas(QSize(30, 42), kDecorationCorner);
+    QImage image = Canvas(QSize(30, 42), kDecorationCorner, scale);
     QPainter painter(&image);
     PrepareSmooth(painter);
 

@@ -3,7 +3,8 @@
 # Runs COMMAND on a desktop of its own: a private Xvfb (1280x1024x24) with openbox managing it
 # (unless --no-wm), a private D-Bus session bus with the accessibility bus up, Qt on xcb with
 # accessibility on, a private XDG_RUNTIME_DIR and configuration home, and with --dark a dark
-# palette for Qt (qt6ct's dark colour scheme). Exits with COMMAND's status and leaves nothing
+# palette for Qt (qt6ct's dark colour scheme). With VIROLA_DESKTOP_DPI set, the X resources give
+# that Xft.dpi, as a desktop's font settings do. Exits with COMMAND's status and leaves nothing
 # running behind it. Where this system lacks a tool of the desktop, it runs nothing and exits 77,
 # which CTest counts as skipped, unless VIROLA_DESKTOP_REQUIRED=1 makes that a failure.
 set -euo pipefail
@@ -85,6 +86,9 @@ source "$(dirname "$0")/../../scripts/private-xvfb.sh"
 start_private_xvfb "$work" || exit 1
 pids+=("$xvfb_pid")
 export DISPLAY=$display
+if [ -n "${VIROLA_DESKTOP_DPI:-}" ]; then
+    xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$VIROLA_DESKTOP_DPI"
+fi
 
 dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
 pids+=($!)

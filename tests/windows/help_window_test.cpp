@@ -1,3 +1,5 @@
+#include <QIcon>
+#include <QImage>
 #include <QTimer>
 
 #include "platform/jpeg_picture_box.h"
@@ -117,6 +119,30 @@ TEST_F(HelpWindow, ClosingTheMainWindowEndsTheLoopWithHelpOpen) {
     watchdog.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(timedOut);
+}
+
+// The help window's icon for task bars and window switchers: every size from 16 to 256, each
+// its own drawing (the file of that size, not another one scaled), and never larger than asked.
+TEST_F(HelpWindow, IconComesInEverySizeEachDrawnForIt) {
+    const QIcon icon = form2->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    QList<QSize> expected;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        expected.append(QSize(side, side));
+    }
+    EXPECT_EQ(sizes, expected);
+    for (const QSize& size : expected) {
+        SCOPED_TRACE(size.width());
+        const QString file = size.width() == 32
+                                 ? QStringLiteral(":/pictures/help_icon.bmp")
+                                 : QStringLiteral(":/pictures/help_icon_%1.png").arg(size.width());
+        const QImage drawn = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), size);
+        EXPECT_EQ(icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32), drawn);
+    }
+    // Between two sizes, the larger scaled down.
+    EXPECT_EQ(icon.pixmap(QSize(40, 40), 1.0).size(), QSize(40, 40));
+    EXPECT_EQ(icon.pixmap(QSize(512, 512), 1.0).size(), QSize(256, 256));
 }
 
 }  // namespace
