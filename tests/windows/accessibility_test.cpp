@@ -146,7 +146,9 @@ TEST_F(Accessibility, CellsArePressedByTheClickRuleAndSayTheirState) {
     EXPECT_EQ(Accessible(cell)->role(), QAccessible::Button);
     EXPECT_EQ(Accessible(cell)->actionInterface()->actionNames(),
               QStringList{QAccessibleActionInterface::pressAction()});
-    EXPECT_FALSE(Accessible(cell)->state().focusable) << "cells take no keyboard focus";
+    // The focus reaches a cell through the board's keys only, and only the current one holds it.
+    EXPECT_TRUE(Accessible(cell)->state().focusable);
+    EXPECT_FALSE(Accessible(cell)->state().focused);
     EXPECT_EQ(Spoken(cell, QAccessible::Name), "42");
     EXPECT_EQ(Spoken(cell, QAccessible::Description), "свободно");
 
