@@ -45,7 +45,9 @@ TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSourc
 }
 
 TForm1::~TForm1() {
-    // The controls go first, while the handlers they might still signal are whole.
+    // The controls go first, while the handlers they might still signal are whole; the focus
+    // they give up on the way is no longer followed.
+    disconnect(qApp, nullptr, this, nullptr);
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     if (Form1 == this) {
         Form1 = nullptr;
