@@ -126,12 +126,17 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
 
 
+class Unheard(Exception):
+    """Orca did not say what a step expects; the steps after it would only wait in vain."""
+
+
 def say_step(speech, what, keys_to_press, *expected):
     """Presses the keys and checks that Orca said the expected utterances, in order."""
     speech.next_step()
     keys(*keys_to_press)
     heard = speech.wait_for(*expected)
-    return check(what, heard, speech.since_step())
+    if not check(what, heard, speech.since_step()):
+        raise Unheard(what)
 
 
 def start_orca(home, log):
@@ -190,7 +195,10 @@ def main():
             return 1
         speech.next_step()
         game = subprocess.Popen([sys.argv[1]])
-        play(game, speech)
+        try:
+            play(game, speech)
+        except Unheard as step:
+            print("the play stops at:", step)
     finally:
         for process in (game, orca):
             if process is not None:
