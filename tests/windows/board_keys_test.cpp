@@ -74,6 +74,15 @@ class BoardKeys : public GameWindowTest {
     }
 };
 
+TEST_F(BoardKeys, TheFirstFocusIsTheGameSizeSelectorNotTheBoard) {
+    // An editable selector may hand its focus on to its line edit.
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused == selector("ComboBox1") ||
+                focused->parentWidget() == selector("ComboBox1"))
+        << focused->metaObject()->className();
+}
+
 TEST_F(BoardKeys, KeysMoveTheCurrentNumber) {
     struct Move {
         int key;
