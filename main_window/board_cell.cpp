@@ -10,8 +10,15 @@ class AccessibleCell final : public QAccessibleWidget {
   public:
     explicit AccessibleCell(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
 
-    // Only a press: the cell never takes the focus.
+    // Only a press: the focus comes to a cell through the board's keys, not through a reader.
     QStringList actionNames() const override { return {pressAction()}; }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = static_cast<BoardCell*>(widget())->holdsFocus();
+        return state;
+    }
 
     void doAction(const QString& action) override {
         if (action == pressAction()) {
@@ -33,6 +40,10 @@ BoardCell::BoardCell(QWidget* parent) : platform::ColourLabel(parent) {
     // Qt keeps the first accessible object it makes for a widget, so the cell's own kind must be
     // known before anyone can ask; installing it again does nothing.
     QAccessible::installFactory(CreateInterface);
+}
+
+bool BoardCell::holdsFocus() const {
+    return current_ && parentWidget()->hasFocus();
 }
 
 void BoardCell::press() {

@@ -23,9 +23,9 @@ QColor ColourOf(CellState state) {
     }
     return {};
 }
+}  // namespace
 
-// The state in words, for screen readers.
-QString SpokenName(CellState state) {
+QString SpokenState(CellState state) {
     switch (state) {
         case CellState::Free:
             return "свободно";
@@ -38,7 +38,6 @@ QString SpokenName(CellState state) {
     }
     return {};
 }
-}  // namespace
 
 std::optional<CellState> StateOf(const platform::ColourLabel& cell) {
     for (CellState state : kAllStates) {
@@ -56,7 +55,7 @@ bool IsInState(const platform::ColourLabel& cell, CellState state) {
 void SetState(platform::ColourLabel& cell, CellState state) {
     cell.setBackground(ColourOf(state));
     // A screen reader cannot see the colour, so the state is also said in words.
-    cell.setAccessibleDescription(SpokenName(state));
+    cell.setAccessibleDescription(SpokenState(state));
 }
 
 QString CellCaption(int number) {

@@ -15,6 +15,8 @@ enum class CellState { Free, Chosen, Guessed, Missed };
 std::optional<CellState> StateOf(const platform::ColourLabel& cell);
 bool IsInState(const platform::ColourLabel& cell, CellState state);
 void SetState(platform::ColourLabel& cell, CellState state);
+// The state in words, for screen readers: «свободно», «выбрано», «угадано», «неугадал».
+QString SpokenState(CellState state);
 
 // The caption every cell shows: "[ 7 ]".
 QString CellCaption(int number);

@@ -6,6 +6,7 @@
 #include "main_window/cell_state.h"
 #include "main_window/tform1.h"
 #include "main_window/window_ticket_desk.h"
+#include "platform/announcer.h"
 #include "platform/colour_label.h"
 #include "platform/selector.h"
 
@@ -35,6 +36,16 @@ void TForm1::Button2Click() {
     }
     game::SettleTicket(state_, *desk_);
     Label5->setText(QString::number(state_.Money));
+    announcer_->announce(TicketOutcome());
+}
+
+// What a player who cannot see the board hears once the ticket is settled: the hits, the prize
+// read-out as it reads, and the purse.
+QString TForm1::TicketOutcome() const {
+    return QStringLiteral("Угадано %1 из %2. %3. Ваши деньги %4.")
+        .arg(state_.Hits)
+        .arg(state_.GameSize)
+        .arg(Label3->text(), Label5->text());
 }
 
 // The cell of the drawn number turns Guessed when the player chose it, Missed otherwise; the

@@ -2,6 +2,7 @@
 // the selectors, help and play again.
 #include "main_window/tform1.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -9,10 +10,13 @@
 #include <utility>
 
 #include "help_window/tform2.h"
+#include "main_window/board.h"
+#include "main_window/board_cell.h"
 #include "main_window/cell_state.h"
 #include "main_window/window_ticket_desk.h"
 #include "platform/colour_label.h"
 #include "platform/core/str_to_int.h"
+#include "platform/focus_ring.h"
 #include "platform/jpeg_picture_box.h"
 #include "platform/selector.h"
 
@@ -41,7 +45,9 @@ TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSourc
 }
 
 TForm1::~TForm1() {
-    // The controls go first, while the handlers they might still signal are whole.
+    // The controls go first, while the handlers they might still signal are whole; the focus
+    // they give up on the way is no longer followed.
+    disconnect(qApp, nullptr, this, nullptr);
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     if (Form1 == this) {
         Form1 = nullptr;
@@ -49,12 +55,13 @@ TForm1::~TForm1() {
 }
 
 platform::ColourLabel* TForm1::Cell(int number) const {
-    return cells_.at(static_cast<std::size_t>(number - 1));
+    return board_->cell(number);
 }
 
 void TForm1::ConnectHandlers() {
     using platform::Guarded;
-    for (platform::ColourLabel* cell : cells_) {
+    for (int number = 1; number <= game::kHighestNumber; ++number) {
+        platform::ColourLabel* cell = Cell(number);
         connect(cell, &platform::ColourLabel::clicked, this,
                 Guarded([this, cell] { CellClick(*cell); }));
     }
@@ -67,6 +74,26 @@ void TForm1::ConnectHandlers() {
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
+    connect(qApp, &QApplication::focusChanged, this, [this] { FollowFocus(); });
+    connect(board_, &Board::currentMoved, this, [this] { FollowFocus(); });
+}
+
+// The ring shows where the keys go: around the focused control, or on the board around its
+// current number; nowhere while the window does not have the keyboard.
+void TForm1::FollowFocus() {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || focused->window() != this) {
+        focusRing_->surround(nullptr);
+        return;
+    }
+    if (focused == board_) {
+        focusRing_->surround(Cell(board_->current()));
+        return;
+    }
+    while (focused->parentWidget() != this) {
+        focused = focused->parentWidget();
+    }
+    focusRing_->surround(focused);
 }
 
 void TForm1::FormCreate() {
@@ -133,7 +160,5 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::ResetBoard() {
-    for (platform::ColourLabel* cell : cells_) {
-        SetState(*cell, CellState::Free);
-    }
+    board_->reset();
 }

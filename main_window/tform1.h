@@ -12,12 +12,15 @@
 #include "platform/pause_and_alert.h"
 
 namespace platform {
+class Announcer;
 class ColourLabel;
+class FocusRing;
 class DigitalClock;
 class GifAnimator;
 class JpegPictureBox;
 class Selector;
 }  // namespace platform
+class Board;
 class QPushButton;
 class TForm2;
 class WindowTicketDesk;
@@ -44,11 +47,12 @@ class TForm1 : public QWidget {
   private:
     void CreateControls();
     void CreatePictures();
-    void CreateBoard();
     void CreateLabels();
     void CreateSelectors();
     void CreateButtons();
     void ConnectHandlers();
+    void FollowFocus();
+    QString TicketOutcome() const;
 
     void FormCreate();
     void FormResize();
@@ -71,7 +75,7 @@ class TForm1 : public QWidget {
     platform::JpegPictureBox* Image2 = nullptr;
     platform::JpegPictureBox* Image3 = nullptr;
     platform::JpegPictureBox* Image4 = nullptr;
-    std::array<platform::ColourLabel*, game::kHighestNumber> cells_{};
+    Board* board_ = nullptr;
     platform::ColourLabel* Label1 = nullptr;
     platform::ColourLabel* Label2 = nullptr;
     platform::ColourLabel* Label3 = nullptr;
@@ -90,6 +94,8 @@ class TForm1 : public QWidget {
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
     platform::DigitalClock* RxClock1 = nullptr;
+    platform::Announcer* announcer_ = nullptr;
+    platform::FocusRing* focusRing_ = nullptr;
 };
 
 // The main window of this process, set as soon as its construction begins and cleared when it is

@@ -4,27 +4,26 @@
 #include <QPushButton>
 
 #include "assets/pictures.h"
-#include "main_window/board_cell.h"
-#include "main_window/cell_state.h"
+#include "main_window/board.h"
 #include "main_window/tform1.h"
 #include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/colour_label.h"
 #include "platform/colours.h"
 #include "platform/digital_clock.h"
+#include "platform/focus_ring.h"
 #include "platform/fonts.h"
 #include "platform/gif_animator.h"
 #include "platform/jpeg_picture_box.h"
 #include "platform/picture_resources.h"
 #include "platform/pinned_colours.h"
+#include "platform/push_button.h"
 #include "platform/selector.h"
-#include "platform/shared_captions.h"
 
 using namespace platform::colours;
 using platform::WindowFont;
 
 namespace {
-
-constexpr int kCellColumns = 10;
 
 platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect place,
                                      platform::JpegPictureBox::Placement placement,
@@ -72,20 +71,10 @@ platform::Selector* AddSelector(QWidget* parent, const char* name, QRect place,
 }
 
 QPushButton* AddButton(QWidget* parent, const char* name, QRect place, const QString& text) {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new platform::PushButton(text, parent);
     button->setObjectName(name);
     button->setGeometry(place);
-    button->setAutoDefault(false);
     return button;
-}
-
-// Where cell n lies: 8 rows of 10, and some cells 2 pixels to the right of the grid.
-QRect CellPlace(int number) {
-    const int row = (number - 1) / kCellColumns;
-    const int column = (number - 1) % kCellColumns;
-    const bool shifted = (number >= 32 && number <= 37) || (number >= 41 && number <= 49) ||
-                         (number >= 61 && number <= 68) || (number >= 71 && number <= 78);
-    return {144 + 32 * column + (shifted ? 2 : 0), 88 + 24 * row, 33, 17};
 }
 
 }  // namespace
@@ -102,8 +91,9 @@ void TForm1::CreateControls() {
     setFont(WindowFont(11));
     move(237, 197);
 
+    announcer_ = new platform::Announcer(this);
     CreatePictures();
-    CreateBoard();
+    board_ = new Board(this, *announcer_);
     CreateLabels();
     RxGIFAnimator1 = new platform::GifAnimator(this);
     RxGIFAnimator1->setObjectName("RxGIFAnimator1");
@@ -121,6 +111,8 @@ void TForm1::CreateControls() {
     RxClock1->setBackground(FromBgr(16776176));
     RxClock1->setTextColour(clGreen);
     RxClock1->setAccessibleName("Часы");
+    // Last, so it lies above every control it rings.
+    focusRing_ = new platform::FocusRing(this);
 }
 
 void TForm1::CreatePictures() {
@@ -134,30 +126,6 @@ void TForm1::CreatePictures() {
     Image2->setAccessibleName("Лотерейный барабан");
     Image3->setAccessibleName("Играй!");
     Image4->setAccessibleName("Игровое поле");
-}
-
-void TForm1::CreateBoard() {
-    QFont font = WindowFont(11);
-    font.setBold(true);
-    QStringList captions;
-    for (int number = 1; number <= game::kHighestNumber; ++number) {
-        captions.append(CellCaption(number));
-    }
-    const auto* shared = new platform::SharedCaptions(this, font, captions);
-    for (int number = 1; number <= game::kHighestNumber; ++number) {
-        auto* cell = new BoardCell(this);
-        cell->setObjectName(QStringLiteral("L%1").arg(number));
-        cell->setGeometry(CellPlace(number));
-        cell->setText(CellCaption(number));
-        cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        cell->setFont(font);
-        cell->shareCaptions(shared);
-        cell->setTextColour(clRed);
-        cell->setCursor(Qt::UpArrowCursor);
-        cell->setAccessibleName(QString::number(number));
-        SetState(*cell, CellState::Free);
-        cells_[static_cast<std::size_t>(number - 1)] = cell;
-    }
 }
 
 void TForm1::CreateLabels() {
@@ -211,4 +179,8 @@ void TForm1::CreateButtons() {
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Button4);
+    // The board, made before the labels so that they paint over it, comes before the selectors
+    // in the focus chain, and so after the last button in the cycle; the first focus still goes
+    // to the first selector.
+    ComboBox1->setFocus();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/accessible_display.h"
+#include "platform/announcer.h"
 #include "platform/colour_label.h"
 #include "platform/digital_clock.h"
 #include "platform/jpeg_picture_box.h"
@@ -34,6 +35,9 @@ class AccessibleColourLabel final : public AccessibleDisplay {
 
   protected:
     QString shownText() const override { return label()->text(); }
+    QRect textArea() const override { return label()->contentsRect(); }
+    Qt::Alignment textAlignment() const override { return label()->alignment(); }
+    bool wrapsText() const override { return label()->wordWrap(); }
 
   private:
     ColourLabel* label() const { return static_cast<ColourLabel*>(widget()); }
@@ -46,6 +50,23 @@ class AccessibleClock final : public AccessibleDisplay {
 
   protected:
     QString shownText() const override { return static_cast<DigitalClock*>(widget())->text(); }
+};
+
+// A picture that tells what it shows in its description, such as a table drawn as a picture, also
+// gives that text, laid over the picture, to readers that review the screen.
+class AccessiblePicture final : public AccessibleDisplay {
+  public:
+    explicit AccessiblePicture(JpegPictureBox* picture)
+        : AccessibleDisplay(picture, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text what) const override {
+        return what == QAccessible::Value ? QString() : AccessibleDisplay::text(what);
+    }
+
+  protected:
+    QString shownText() const override { return widget()->accessibleDescription(); }
+    Qt::Alignment textAlignment() const override { return Qt::AlignLeft | Qt::AlignTop; }
+    bool wrapsText() const override { return true; }
 };
 
 // Our windows are plain widgets, which Qt would show as fillers inside the application.
@@ -66,7 +87,10 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         return new AccessibleClock(static_cast<DigitalClock*>(widget));
     }
     if (className == JpegPictureBox::staticMetaObject.className()) {
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+        return new AccessiblePicture(static_cast<JpegPictureBox*>(widget));
+    }
+    if (className == Announcer::staticMetaObject.className()) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     if (IsOwnWindow(className, *widget)) {
         return new QAccessibleWidget(widget, QAccessible::Window);

@@ -1,7 +1,12 @@
 #include "platform/accessible_display.h"
 
 #include <QRect>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -57,11 +62,50 @@ void AccessibleDisplay::removeSelection(int) {}
 
 void AccessibleDisplay::setSelection(int, int, int) {}
 
-QRect AccessibleDisplay::characterRect(int) const {
-    return {};
+QRect AccessibleDisplay::textArea() const {
+    return widget()->rect();
 }
 
-int AccessibleDisplay::offsetAtPoint(const QPoint&) const {
+// The character's box on the screen, laid out as the widget paints its text: in its font, wrapped
+// to its text area or not, and aligned in it.
+QRect AccessibleDisplay::characterRect(int offset) const {
+    const QString text = shownText();
+    if (offset < 0 || offset >= text.size()) {
+        return {};
+    }
+    const QRect area = textArea();
+    QTextLayout layout(text, widget()->font());
+    QTextOption option(textAlignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wrapsText() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition({0, height});
+        height += line.height();
+    }
+    layout.endLayout();
+    qreal top = area.top();
+    if (textAlignment() & Qt::AlignVCenter) {
+        top += (area.height() - height) / 2;
+    } else if (textAlignment() & Qt::AlignBottom) {
+        top += area.height() - height;
+    }
+    const QTextLine line = layout.lineForTextPosition(offset);
+    const qreal start = line.cursorToX(offset);
+    const qreal end = line.cursorToX(offset + 1);
+    const QRectF box(area.left() + std::min(start, end), top + line.y(), std::abs(end - start),
+                     line.height());
+    return QRectF(widget()->mapToGlobal(box.topLeft()), box.size()).toAlignedRect();
+}
+
+int AccessibleDisplay::offsetAtPoint(const QPoint& point) const {
+    for (int offset = 0; offset < characterCount(); ++offset) {
+        if (characterRect(offset).contains(point)) {
+            return offset;
+        }
+    }
     return -1;
 }
 

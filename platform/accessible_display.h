@@ -32,6 +32,11 @@ class AccessibleDisplay : public QAccessibleWidget, public QAccessibleTextInterf
   protected:
     // The text the widget shows now.
     virtual QString shownText() const = 0;
+    // Where and how the widget lays the text out, in its own coordinates; readers that review
+    // the screen place each character by it.
+    virtual QRect textArea() const;
+    virtual Qt::Alignment textAlignment() const { return Qt::AlignCenter; }
+    virtual bool wrapsText() const { return false; }
 };
 
 }  // namespace platform

@@ -154,17 +154,21 @@ def play(game, description_changes):
               labelled_by(selectors[1]) == ["2-Сделайте ставку 1,2,3,4,5,6,7,8,9,10"],
               labelled_by(selectors[1]))
 
-    # The board: eighty buttons named 1 ... 80, all free, none taking the focus.
+    # The board: a group of eighty buttons named 1 ... 80, all free, none holding the focus.
+    board = find(window, pyatspi.ROLE_PANEL, "Числа")
+    check("the board is a group named Числа", board is not None)
+    if board is None:
+        return
     cells = {}
-    for child in descendants(window, 1):
+    for child in descendants(board, 1):
         if child.getRole() == pyatspi.ROLE_PUSH_BUTTON and child.name.isdigit():
             cells[int(child.name)] = child
     check("eighty cells named 1 to 80", sorted(cells) == list(range(1, 81)), sorted(cells))
     if sorted(cells) != list(range(1, 81)):
         return
     check("every cell is free", {cell.description for cell in cells.values()} == {"свободно"})
-    check("no cell takes the focus",
-          not any(cell.getState().contains(pyatspi.STATE_FOCUSABLE) for cell in cells.values()))
+    check("no cell holds the focus",
+          not any(cell.getState().contains(pyatspi.STATE_FOCUSED) for cell in cells.values()))
 
     # Game size 2 at start-up: press two cells and hear them turn chosen.
     for number in (17, 64):

@@ -122,6 +122,37 @@ TEST_F(Accessibility, ReadOutsSayWhatTheyAreAndShowTheirValue) {
     }
 }
 
+// Readers that review the screen place a text by its characters' boxes: each on the widget, in
+// reading order, a wrapped text going down a line where a line is full.
+TEST_F(Accessibility, TextsGiveTheirCharactersPlacesOnTheScreen) {
+    for (const char* name : {"Label1", "Label3", "Label9"}) {
+        SCOPED_TRACE(name);
+        QWidget* widget = label(name);
+        QAccessibleTextInterface* text = Accessible(widget)->textInterface();
+        ASSERT_NE(text, nullptr);
+        const QRect onScreen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        QRect previous;
+        int lines = 1;
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect box = text->characterRect(offset);
+            ASSERT_FALSE(box.isEmpty()) << offset;
+            EXPECT_TRUE(onScreen.adjusted(0, 0, 1, 1).contains(box)) << offset;
+            if (offset > 0 && box.top() > previous.top()) {
+                ++lines;
+            } else if (offset > 0) {
+                EXPECT_GE(box.left(), previous.right() - 1) << "left to right, at " << offset;
+            }
+            EXPECT_EQ(text->offsetAtPoint(box.center()), offset);
+            previous = box;
+        }
+        // The step-1 instruction wraps onto three lines of its box, as it shows; the others stay
+        // on one.
+        EXPECT_EQ(lines, std::string(name) == "Label1" ? 3 : 1);
+    }
+    EXPECT_TRUE(Accessible(label("Label3"))->textInterface()->characterRect(7).isEmpty())
+        << "no box past the end of the text";
+}
+
 TEST_F(Accessibility, SelectorsAreLabelledByTheirInstructions) {
     const std::vector<std::pair<const char*, QString>> labelling = {
         {"Label1", "1-Выберите вариант игры 2,3,4,5,6,7,8,9,10-чисел зачеркиваем."},
@@ -146,7 +177,9 @@ TEST_F(Accessibility, CellsArePressedByTheClickRuleAndSayTheirState) {
     EXPECT_EQ(Accessible(cell)->role(), QAccessible::Button);
     EXPECT_EQ(Accessible(cell)->actionInterface()->actionNames(),
               QStringList{QAccessibleActionInterface::pressAction()});
-    EXPECT_FALSE(Accessible(cell)->state().focusable) << "cells take no keyboard focus";
+    // The focus reaches a cell through the board's keys only, and only the current one holds it.
+    EXPECT_TRUE(Accessible(cell)->state().focusable);
+    EXPECT_FALSE(Accessible(cell)->state().focused);
     EXPECT_EQ(Spoken(cell, QAccessible::Name), "42");
     EXPECT_EQ(Spoken(cell, QAccessible::Description), "свободно");
 
@@ -226,6 +259,12 @@ TEST_F(Accessibility, PrizePicturesHaveThePrizeTableAsText) {
         QWidget* picture = control<platform::JpegPictureBox>(name, form2.get());
         EXPECT_EQ(Accessible(picture)->role(), QAccessible::Graphic);
         EXPECT_EQ(Spoken(picture, QAccessible::Description), table);
+        // Also as text on the picture, for readers that review the screen.
+        EXPECT_EQ(ReadText(picture), table);
+        QAccessibleTextInterface* text = Accessible(picture)->textInterface();
+        const QRect onScreen(picture->mapToGlobal(QPoint(0, 0)), picture->size());
+        EXPECT_TRUE(onScreen.contains(text->characterRect(0).center()));
+        EXPECT_TRUE(onScreen.contains(text->characterRect(text->characterCount() - 1).center()));
     }
 }
 

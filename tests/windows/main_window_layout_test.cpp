@@ -92,7 +92,9 @@ TEST_F(MainWindowLayout, BoardIsAGridWithThirtyOneCellsShifted) {
         platform::ColourLabel* cell = label(QStringLiteral("L%1").arg(n).toUtf8().constData());
         ASSERT_EQ(cell, form1->Cell(n));
         const int left = 144 + 32 * ((n - 1) % 10) + (shifted.count(n) ? 2 : 0);
-        EXPECT_EQ(cell->geometry(), QRect(left, 88 + 24 * ((n - 1) / 10), 33, 17));
+        // The place on the window, whatever the cell's parent there.
+        EXPECT_EQ(QRect(cell->mapTo(form1.get(), QPoint(0, 0)), cell->size()),
+                  QRect(left, 88 + 24 * ((n - 1) / 10), 33, 17));
         EXPECT_EQ(cell->text(), QStringLiteral("[ %1 ]").arg(n));
         EXPECT_EQ(CellNumber(*cell), n);
         EXPECT_TRUE(cell->font().bold());
@@ -135,8 +137,9 @@ TEST_F(MainWindowLayout, ResizingSpringsBack) {
     }
 }
 
-TEST_F(MainWindowLayout, TabMovesThroughSelectorsThenButtons) {
-    const char* order[] = {"ComboBox1", "ComboBox2", "Button1", "Button2", "Button3", "Button4"};
+TEST_F(MainWindowLayout, TabMovesThroughSelectorsThenButtonsThenTheBoard) {
+    const char* order[] = {"ComboBox1", "ComboBox2", "Button1", "Button2",
+                           "Button3",   "Button4",   "Board"};
     // An editable selector hands its focus on to its line edit.
     auto hasFocus = [this](const char* name) {
         QWidget* focused = QApplication::focusWidget();
