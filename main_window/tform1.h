@@ -45,57 +45,59 @@ class TForm1 : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // In tform1_layout.cpp: the controls' places, looks and texts.
     void CreateControls();
     void CreatePictures();
     void CreateLabels();
     void CreateSelectors();
     void CreateButtons();
+    // In tform1.cpp: the window's life and the handlers around a ticket.
     void ConnectHandlers();
-    void FollowFocus();
-    QString TicketOutcome() const;
-
+    void FollowFocus();  // the focus ring goes where the keyboard focus is
     void FormCreate();
     void FormResize();
     void CellClick(platform::ColourLabel& cell);
     void ComboBox1Change();
     void ComboBox3Change();
     void Button1Click();
-    void Button2Click();
     void Button3Click();
-    void Button4Click();
     void ResetBoard();
+    // In result_command.cpp: the result and its parts; in quick_pick.cpp: the quick pick.
+    void Button2Click();
     void ColourDrawnNumber(int k, std::array<bool, game::kHighestNumber>& guessedNow);
+    QString TicketOutcome() const;  // what readers hear after the draw
+    void Button4Click();
 
     game::GameState& state_;
     TForm2& helpWindow_;
     platform::RandomSource& random_;
     std::unique_ptr<WindowTicketDesk> desk_;
 
-    platform::JpegPictureBox* Image1 = nullptr;
-    platform::JpegPictureBox* Image2 = nullptr;
-    platform::JpegPictureBox* Image3 = nullptr;
-    platform::JpegPictureBox* Image4 = nullptr;
-    Board* board_ = nullptr;
-    platform::ColourLabel* Label1 = nullptr;
-    platform::ColourLabel* Label2 = nullptr;
-    platform::ColourLabel* Label3 = nullptr;
-    platform::ColourLabel* Label4 = nullptr;
-    platform::ColourLabel* Label5 = nullptr;
-    platform::ColourLabel* Label6 = nullptr;
-    platform::ColourLabel* Label7 = nullptr;
-    platform::ColourLabel* Label8 = nullptr;
-    platform::ColourLabel* Label9 = nullptr;
-    platform::GifAnimator* RxGIFAnimator1 = nullptr;
-    platform::Selector* ComboBox1 = nullptr;
-    platform::Selector* ComboBox2 = nullptr;
-    platform::Selector* ComboBox3 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    platform::DigitalClock* RxClock1 = nullptr;
-    platform::Announcer* announcer_ = nullptr;
-    platform::FocusRing* focusRing_ = nullptr;
+    platform::JpegPictureBox* Image1 = nullptr;  // title banner
+    platform::JpegPictureBox* Image2 = nullptr;  // decoration on the left
+    platform::JpegPictureBox* Image3 = nullptr;  // sticker on Image2's corner
+    platform::JpegPictureBox* Image4 = nullptr;  // board background
+    Board* board_ = nullptr;                     // the 80 cells L1 ... L80 and their keys
+    platform::ColourLabel* Label1 = nullptr;     // step 1: choose the game size
+    platform::ColourLabel* Label2 = nullptr;     // step 2: place the stake
+    platform::ColourLabel* Label3 = nullptr;     // prize read-out, "выгрыш="
+    platform::ColourLabel* Label4 = nullptr;     // "Ваши деньги", caption of the purse
+    platform::ColourLabel* Label5 = nullptr;     // purse read-out
+    platform::ColourLabel* Label6 = nullptr;     // legend of guessed, blue
+    platform::ColourLabel* Label7 = nullptr;     // legend of missed, yellow
+    platform::ColourLabel* Label8 = nullptr;     // legend of chosen, green
+    platform::ColourLabel* Label9 = nullptr;     // day read-out, "день-"
+    platform::GifAnimator* RxGIFAnimator1 = nullptr;  // the looping animation
+    platform::Selector* ComboBox1 = nullptr;          // game size, "2" ... "10"
+    platform::Selector* ComboBox2 = nullptr;          // stake, "1" ... "10"
+    platform::Selector* ComboBox3 = nullptr;          // draw count, hidden
+    QPushButton* Button1 = nullptr;                   // «Помощь», help
+    QPushButton* Button2 = nullptr;  // «Результат игры +1 день», the result
+    QPushButton* Button3 = nullptr;  // «играть еще», play again
+    QPushButton* Button4 = nullptr;  // «Авто», quick pick
+    platform::DigitalClock* RxClock1 = nullptr;  // time of day over the banner
+    platform::Announcer* announcer_ = nullptr;   // what readers hear without a key
+    platform::FocusRing* focusRing_ = nullptr;   // the mark of the keyboard focus
 };
 
 // The main window of this process, set as soon as its construction begins and cleared when it is
