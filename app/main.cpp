@@ -2,8 +2,10 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 #include "app/early_answer.h"
+#include "app/window_system_start.h"
 #include "assets/pictures.h"
 #include "game/game_state.h"
 #include "help_window/tform2.h"
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The game reads no arguments of its own; Qt takes its standard ones and ignores the rest.
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
     const std::jthread fonts = platform::StartLoadingFonts();
     platform::SetApplicationTitle("ВИРОЛА");
     QApplication::setWindowIcon(platform::IconResource(assets::pictures::kAppIcon));
