@@ -12,6 +12,7 @@
 #include "main_window/cell_state.h"
 #include "main_window/window_ticket_desk.h"
 #include "platform/colour_label.h"
+#include "platform/design_size.h"
 #include "platform/jpeg_picture_box.h"
 #include "platform/selector.h"
 #include "platform/str_to_int.h"
@@ -37,7 +38,7 @@ TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSourc
     platform::RunGuarded([this] { FormCreate(); });
     // A window manager told that the size is fixed refuses drags and maximising by itself; once
     // it has granted a new size, asking it to undo that is not always honoured.
-    setFixedSize(kClientSize);
+    platform::SetDesignSize(*this, kClientSize);
 }
 
 TForm1::~TForm1() {
@@ -93,8 +94,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormResize() {
-    // The board is drawn for one size only: every change of size springs back.
-    if (size() == kClientSize) {
+    // The board is drawn for one size only: every change of size springs back, except where the
+    // window system would end the game for it; there the board keeps its place and size, and
+    // the window's colour fills the rest.
+    if (size() == kClientSize || platform::WindowSystemSetsSize()) {
         return;
     }
     resize(width(), kClientSize.height());

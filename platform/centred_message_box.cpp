@@ -1,8 +1,11 @@
 #include "platform/centred_message_box.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMargins>
 #include <QScreen>
+
+#include "platform/design_size.h"
 
 namespace platform {
 
@@ -40,6 +43,12 @@ QScreen* ScreenFor(const QWidget& box) {
 CentredMessageBox::CentredMessageBox(Icon icon, const QString& caption, const QString& text)
     : QMessageBox(icon, caption, text, QMessageBox::Ok) {}
 
+bool CentredMessageBox::event(QEvent* event) {
+    const bool handled = QMessageBox::event(event);
+    ReleaseFixedSize(*this);
+    return handled;
+}
+
 void CentredMessageBox::showEvent(QShowEvent* event) {
     // The box has its final size only once QMessageBox has laid it out here, and it is not yet
     // mapped, so the window manager sees the centred place as the one asked for.
@@ -50,6 +59,16 @@ void CentredMessageBox::showEvent(QShowEvent* event) {
     const QPoint frameTopLeft(screen.x() + (screen.width() - framed.width()) / 2,
                               screen.y() + (screen.height() - framed.height()) / 2);
     setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+    designSize_ = size();
+}
+
+void CentredMessageBox::resizeEvent(QResizeEvent* event) {
+    QMessageBox::resizeEvent(event);
+    // Given another size by the window system, the text and the button stay where they were
+    // laid out, and the box's colour fills the rest.
+    if (WindowSystemSetsSize() && layout() != nullptr && designSize_.isValid()) {
+        layout()->setGeometry(QRect(QPoint(), designSize_));
+    }
 }
 
 }  // namespace platform
