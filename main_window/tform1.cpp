@@ -31,6 +31,7 @@ TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSourc
                Terminator terminate, Pauser pause)
     : state_(state), helpWindow_(helpWindow), random_(random) {
     Form1 = this;
+    platform::SetMainWindow(this);
     CreateControls();
     desk_ = std::make_unique<WindowTicketDesk>(*ComboBox2, *Label3, *Label9, std::move(terminate),
                                                std::move(pause));

@@ -1,10 +1,13 @@
 #include "platform/centred_message_box.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMargins>
 #include <QScreen>
 
+#include "platform/application.h"
 #include "platform/design_size.h"
 
 namespace platform {
@@ -33,6 +36,18 @@ QMargins ExpectedFrame(const QWidget& box) {
     return {};
 }
 
+// A window manager puts the caption between the frame's icon and its buttons (minimise, maximise,
+// close); QMessageBox leaves room for the caption alone, so a box with a short text would show
+// its caption as "…".
+int CaptionRoom(const QWidget& box) {
+    constexpr int kFrameControls = 4;
+    constexpr int kFrameControlWidth = 24;
+    QFont font = box.font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) +
+           kFrameControls * kFrameControlWidth + kFrameControlWidth;
+}
+
 QScreen* ScreenFor(const QWidget& box) {
     const QWidget* active = QApplication::activeWindow();
     return active != nullptr && active->screen() != nullptr ? active->screen() : box.screen();
@@ -41,7 +56,13 @@ QScreen* ScreenFor(const QWidget& box) {
 }  // namespace
 
 CentredMessageBox::CentredMessageBox(Icon icon, const QString& caption, const QString& text)
-    : QMessageBox(icon, caption, text, QMessageBox::Ok) {}
+    : QMessageBox(icon, caption, text, QMessageBox::Ok, MainWindow()) {
+    // QMessageBox sizes itself to its layout's least width whenever it lays itself out: the row
+    // of buttons spans the box, so its least width makes room for the caption.
+    auto* buttons = findChild<QDialogButtonBox*>();
+    const QMargins margins = layout()->contentsMargins() + contentsMargins();
+    buttons->setMinimumWidth(CaptionRoom(*this) - margins.left() - margins.right());
+}
 
 bool CentredMessageBox::event(QEvent* event) {
     const bool handled = QMessageBox::event(event);
