@@ -14,6 +14,7 @@
 #include "platform/jpeg_picture_box.h"
 #include "platform/missing_picture.h"
 #include "platform/pinned_colours.h"
+#include "platform/window_placement.h"
 
 TForm2* Form2 = nullptr;
 
@@ -69,8 +70,8 @@ TForm2::TForm2() {
     platform::PinColours(*this, {{QPalette::Window, platform::colors::clFuchsia},
                                  {QPalette::WindowText, platform::colors::clWindowText}});
     setFont(platform::WindowFont(11));
-    move(356, 105);
     resize(kClientSize);
+    platform::MoveOnScreen(*this, {356, 105});
 
     Image1 = AddPicture(this, "Image1", {0, 0, 145, 473});
     Image2 = AddPicture(this, "Image2", {152, 0, 129, 385});

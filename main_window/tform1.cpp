@@ -16,6 +16,7 @@
 #include "platform/jpeg_picture_box.h"
 #include "platform/selector.h"
 #include "platform/str_to_int.h"
+#include "platform/window_placement.h"
 
 TForm1* Form1 = nullptr;
 
@@ -40,6 +41,7 @@ TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSourc
     // A window manager told that the size is fixed refuses drags and maximising by itself; once
     // it has granted a new size, asking it to undo that is not always honoured.
     platform::SetDesignSize(*this, kClientSize);
+    platform::MoveOnScreen(*this, {237, 197});
 }
 
 TForm1::~TForm1() {

@@ -100,7 +100,6 @@ void TForm1::CreateControls() {
     platform::PinColours(*this,
                          {{QPalette::Window, clYellow}, {QPalette::WindowText, clWindowText}});
     setFont(WindowFont(11));
-    move(237, 197);
 
     CreatePictures();
     CreateBoard();
