@@ -12,7 +12,9 @@
 #include "main_window/tform1.h"
 #include "platform/application.h"
 #include "platform/font_loading.h"
+#include "platform/fonts.h"
 #include "platform/missing_picture.h"
+#include "platform/qt_translations.h"
 #include "platform/random.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     // The game reads no arguments of its own; Qt takes its standard ones and ignores the rest.
     const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
     const std::jthread fonts = platform::StartLoadingFonts();
+    platform::InstallQtTranslations();
     platform::SetApplicationTitle("ВИРОЛА");
     QApplication::setWindowIcon(platform::IconResource(assets::pictures::kAppIcon));
     // Lets the desktop match the window to its menu entry.
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
     // «Помощь» is pressed, and the main window is still the one whose closing ends the game.
     TForm2 helpWindow;
     TForm1 mainWindow(game, helpWindow, random);
+    platform::ReportMissingFaces();
     mainWindow.show();
     return QApplication::exec();
 }

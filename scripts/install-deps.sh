@@ -10,7 +10,7 @@ required=(
     g++ clang cmake ninja-build
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2
+    fonts-liberation2 qt6-translations-l10n
 )
 # Package, then the step that needs it.
 optional=(
