@@ -85,9 +85,17 @@ void CentredMessageBox::showEvent(QShowEvent* event) {
 
 void CentredMessageBox::resizeEvent(QResizeEvent* event) {
     QMessageBox::resizeEvent(event);
+    if (!WindowSystemSetsSize()) {
+        // A window manager keeps a box at the size QMessageBox fixed; without one, a resize
+        // asked of the X server goes through, and is undone here.
+        if (minimumSize() == maximumSize() && size() != minimumSize()) {
+            resize(minimumSize());
+        }
+        return;
+    }
     // Given another size by the window system, the text and the button stay where they were
     // laid out, and the box's colour fills the rest.
-    if (WindowSystemSetsSize() && layout() != nullptr && designSize_.isValid()) {
+    if (layout() != nullptr && designSize_.isValid()) {
         layout()->setGeometry(QRect(QPoint(), designSize_));
     }
 }

@@ -16,7 +16,8 @@ required=(
 optional=(
     "xvfb:the desktop tests and the package's start" "x11-utils:the desktop tests"
     "xauth:the desktop tests" "openbox:the desktop tests" "xdotool:the desktop tests"
-    "dbus:the desktop tests" "at-spi2-core:the accessibility tests"
+    "dbus:the desktop tests" "wmctrl:the X11 window-state test"
+    "at-spi2-core:the accessibility tests"
     "python3-pyatspi:the accessibility tests" "qt6ct:the dark-theme tests"
     "weston:the Wayland test" "qt6-wayland:the Wayland test"
     "desktop-file-utils:the desktop entry check" "appstream:the software-centre page check"
