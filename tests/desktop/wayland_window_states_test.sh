@@ -215,12 +215,26 @@ box_cycle() {
     fi
     keys super+shift+m
     poll box_is "$surface" "$maximised" || fail "$name is not maximised again by Super+Shift+M"
+    # Its text and button as laid out for its design size, at the top left of its client area.
+    local design_w design_h
+    read -r design_w design_h <<<"$design"
+    design_w=$((design_w - 6)) design_h=$((design_h - 33))
+    "$probe" grab "$x" "$y" "$design_w" "$design_h" "$work/box_maximised.png"
+    # Beside it only the box's colour: the same place of the full-screen box must not look so.
+    "$probe" grab $((x + design_w)) "$y" "$design_w" "$design_h" "$work/box_beside.png"
     keys super+shift+m
     poll box_is "$surface" "$design" || fail "$name is not restored by Super+Shift+M"
     keys super+shift+f
     poll box_is "$surface" "$full" ||
         fail "$name is not full screen by Super+Shift+F: $(box_now "$surface"), not $full"
     running || { fail "the game ended while $name was full screen"; exit 1; }
+    "$probe" grab 0 0 "$design_w" "$design_h" "$work/box_full.png"
+    if [ "$("$probe" differ "$work/box_maximised.png" "$work/box_full.png")" = 0 ] &&
+        [ "$("$probe" differ "$work/box_beside.png" "$work/box_full.png")" != 0 ]; then
+        echo "ok: $name keeps its text and button where they were, maximised or full screen"
+    else
+        fail "$name lays its text and button out anew when it grows"
+    fi
     keys super+shift+f
     if poll box_is "$surface" "$design"; then
         echo "ok: $name full screen and back by Super+Shift+F, at $design"
