@@ -11,15 +11,7 @@
 set -uo pipefail
 game=$1
 probe=$2
-# skip WHY: skips the test, or fails it where VIROLA_DESKTOP_REQUIRED=1 says it must run.
-skip() {
-    if [ "${VIROLA_DESKTOP_REQUIRED:-}" = 1 ]; then
-        echo "FAILED: $1, and the desktop tests must run"
-        exit 1
-    fi
-    echo "SKIPPED: $1"
-    exit 77
-}
+source "$(dirname "$0")/desktop_session.sh"
 for tool in weston Xvfb xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
@@ -37,7 +29,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-source "$(dirname "$0")/desktop_session.sh"
 source "$(dirname "$0")/../../scripts/private-xvfb.sh"
 
 export XDG_RUNTIME_DIR=$work/runtime

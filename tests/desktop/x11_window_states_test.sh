@@ -9,14 +9,8 @@
 set -uo pipefail
 source "$(dirname "$0")/desktop_session.sh"
 trap stop_game EXIT
-if ! command -v wmctrl >/dev/null; then
-    if [ "${VIROLA_DESKTOP_REQUIRED:-}" = 1 ]; then
-        echo "FAILED: wmctrl is not installed, and the desktop tests must run"
-        exit 1
-    fi
-    echo "SKIPPED: wmctrl is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-fi
+command -v wmctrl >/dev/null ||
+    skip "wmctrl is not installed (scripts/install-deps.sh installs it)"
 
 failures=0
 fail() {
