@@ -1,6 +1,6 @@
 #include "platform/fonts.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLoggingCategory>
 #include <QStringList>
 
@@ -31,10 +31,12 @@ QFont FixedPitchFont(int pixelSize) {
 }
 
 void ReportMissingFaces() {
+    // The faces the windows' texts were drawn in: what Qt chose for the two fonts, which the
+    // windows have loaded already, costs nothing more to ask.
     QStringList missing;
-    for (const char* family : {kWindowFamily, kFixedPitchFamily}) {
-        if (!QFontDatabase::hasFamily(family)) {
-            missing.append(family);
+    for (const QFont& font : {WindowFont(11), FixedPitchFont(13)}) {
+        if (QFontInfo(font).family() != font.family()) {
+            missing.append(font.family());
         }
     }
     if (!missing.isEmpty()) {

@@ -8,6 +8,11 @@
 namespace platform {
 
 void InstallQtTranslations() {
+    // Qt's texts are English already: with no locale, or an English one, there is nothing to load.
+    const QLocale::Language language = QLocale().language();
+    if (language == QLocale::C || language == QLocale::English) {
+        return;
+    }
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QLocale(), "qtbase", "_",
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
