@@ -34,11 +34,12 @@ source "$(dirname "$0")/../../scripts/private-xvfb.sh"
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
-start_private_xvfb "$work" || exit 1
+# Weston's output is a window that covers the X screen: weston follows the X pointer's moves, and
+# both stop at the same edges, so the pointer stays where it is put.
+output_width=1024 output_height=768
+start_private_xvfb "$work" "${output_width}x$output_height" || exit 1
 pids+=("$xvfb_pid")
 export DISPLAY=$display
-# Weston's output is a window at the top left of the 1280 x 1024 X screen.
-output_width=1024 output_height=768
 weston --backend=x11-backend.so --use-pixman --width=$output_width --height=$output_height \
     --socket=virola-states --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
 pids+=($!)
@@ -76,15 +77,16 @@ fail() {
 }
 running() { ! ended "$game_pid"; }
 
-# Weston takes the X pointer's position only as it comes into its window, then follows its
-# moves: so the pointer comes in from outside before each press, and stays over the output.
-point_at() { xdotool mousemove 1270 1010 sleep 0.1 mousemove "$1" "$2" sleep 0.1; }
+point_at() { xdotool mousemove "$1" "$2"; }
+# Away from every control, whose look a pointer over it would change: the output's bottom-right
+# corner, where only the yellow of a grown main window or the desktop can lie.
+park_pointer() { xdotool mousemove $((output_width - 1)) $((output_height - 1)); }
 # press_maximise X Y W H: presses the maximise (or restore) button of Qt's title bar over the
 # client area at X,Y of W x H: 18 pixels wide, 8 from the right end of a bar 30 high, with a
 # border of 3 around the window (Qt's Wayland decoration).
 press_maximise() { point_at $(($1 + $3 - 37)) $(($2 - 15)) && xdotool click 1; }
 # keys KEY...: presses keys on the window that has weston's keyboard focus.
-keys() { point_at $((output_width - 40)) $((output_height - 40)) && xdotool key "$@"; }
+keys() { xdotool key "$@"; }
 
 # The window of COLOUR fills what weston gives a maximised window: the whole output's width,
 # below its panel, with Qt's title bar and border around it.
@@ -102,6 +104,8 @@ has_size() {
 
 # Whatever moves by itself in the main window: the clock, the animation and the selector's caret.
 moving=("0,0,81,17" "88,168,50,59" "0,288,57,21")
+park_pointer
+poll has_size "$yellow" "500 375" || { fail "the main window never showed whole"; exit 1; }
 read -r x y _ _ <<<"$(bounds_of "$yellow")"
 "$probe" grab "$x" "$y" 500 375 "$work/design.png"
 # content_as_drawn: the main window's top-left 500 x 375 shows what it showed at first.
@@ -236,16 +240,26 @@ box_cycle() {
 }
 
 made=$(surfaces_made)
-# A click on the banner gives the main window weston's keyboard focus back.
+# A click on the banner gives the main window weston's keyboard focus back; keys reach it once
+# Qt shows it active, its title and close button in black instead of grey.
+main_active() {
+    local x y w
+    read -r x y w _ <<<"$(bounds_of "$yellow")" &&
+        "$probe" grab $((x - 3)) $((y - 30)) $((w + 6)) 30 "$work/title.png" &&
+        "$probe" bounds "$work/title.png" '#000000' >/dev/null
+}
 focus_main_window() {
     local x y
     read -r x y _ _ <<<"$(bounds_of "$yellow")" && point_at $((x + 250)) $((y + 30)) &&
         xdotool click 1
+    poll main_active || fail "a click on the main window did not make it active"
 }
 # The game-size selector has the focus: emptying it brings the error box.
 focus_main_window
-keys BackSpace
-poll more_surfaces_than "$made" || { fail "Backspace brought no error box"; exit 1; }
+# Until the box is up: a key that comes while Qt is still making the window active is lost, and
+# one more changes nothing once the box is up, for it is modal.
+backspace_brings_box() { keys BackSpace && more_surfaces_than "$made"; }
+poll backspace_brings_box || { fail "Backspace brought no error box"; exit 1; }
 box_cycle "the error box"
 keys Return
 # A game size of 0 and a stake of 100 bankrupt the purse of 100 on the first ticket.
