@@ -40,8 +40,11 @@ output_width=1024 output_height=768
 start_private_xvfb "$work" "${output_width}x$output_height" || exit 1
 pids+=("$xvfb_pid")
 export DISPLAY=$display
+# No on-screen keyboard: weston would show one over the windows whenever a selector has the
+# focus, and it would hide what the test looks at.
+printf '[input-method]\npath=\n' >"$work/weston.ini"
 weston --backend=x11-backend.so --use-pixman --width=$output_width --height=$output_height \
-    --socket=virola-states --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
+    --socket=virola-states --idle-time=0 --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
 pids+=($!)
 if ! poll test -S "$XDG_RUNTIME_DIR/virola-states"; then
     grep -q "x11-backend" "$work/weston.log" && grep -qi "failed to load" "$work/weston.log" &&
@@ -85,6 +88,19 @@ park_pointer() { xdotool mousemove $((output_width - 1)) $((output_height - 1));
 # client area at X,Y of W x H: 18 pixels wide, 8 from the right end of a bar 30 high, with a
 # border of 3 around the window (Qt's Wayland decoration).
 press_maximise() { point_at $(($1 + $3 - 37)) $(($2 - 15)) && xdotool click 1; }
+# press_until COLOUR CHECK...: presses the maximise (or restore) button of the window of COLOUR
+# until CHECK holds, three times at most: on a loaded machine weston has been seen to place the
+# window anew after a press, and the next press then finds the button where the window now is.
+press_until() {
+    local colour=$1 x y w h
+    shift
+    for _ in 1 2 3; do
+        read -r x y w h <<<"$(bounds_of "$colour")" || return 1
+        press_maximise "$x" "$y" "$w" "$h"
+        poll "$@" && return 0
+    done
+    return 1
+}
 # keys KEY...: presses keys on the window that has weston's keyboard focus.
 keys() { xdotool key "$@"; }
 
@@ -120,18 +136,15 @@ content_as_drawn() {
 # there and back, on the window of COLOUR; DESIGN_SIZE is "W H".
 maximised_at=
 cycle() {
-    local name=$1 colour=$2 design=$3 x y w h
-    read -r x y w h <<<"$(bounds_of "$colour")"
-    press_maximise "$x" "$y" "$w" "$h"
-    if poll is_maximised "$colour"; then
+    local name=$1 colour=$2 design=$3
+    if press_until "$colour" is_maximised "$colour"; then
         maximised_at=$(bounds_of "$colour")
         echo "ok: $name maximised by its title bar's button: client $maximised_at"
     else
         fail "$name is not maximised by its title bar's button: client $(bounds_of "$colour")"
     fi
     step_checks "$name" "$colour"
-    read -r x y w h <<<"$(bounds_of "$colour")"
-    press_maximise "$x" "$y" "$w" "$h"
+    press_until "$colour" has_size "$colour" "$design"
     back "$name restored by the title bar's button" "$colour" "$design"
     keys super+shift+m
     poll is_maximised "$colour" || fail "$name is not maximised by Super+Shift+M"
