@@ -2,8 +2,10 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 #include "app/early_answer.h"
+#include "app/window_system_start.h"
 #include "assets/pictures.h"
 #include "game/game_state.h"
 #include "help_window/tform2.h"
@@ -12,7 +14,9 @@
 #include "platform/core/random.h"
 #include "platform/first_frame.h"
 #include "platform/font_loading.h"
+#include "platform/fonts.h"
 #include "platform/picture_resources.h"
+#include "platform/qt_translations.h"
 #include "platform/sized_icon.h"
 
 int main(int argc, char** argv) {
@@ -21,8 +25,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The game reads no arguments of its own; Qt takes its standard ones and ignores the rest.
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
     const std::jthread fonts = platform::StartLoadingFonts();
+    platform::InstallQtTranslations();
     platform::SetApplicationTitle("ВИРОЛА");
     QApplication::setWindowIcon(platform::IconResource(assets::pictures::kAppIcon));
     // Lets the desktop match the window to its menu entry.
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
     // «Помощь» is pressed, and the main window is still the one whose closing ends the game.
     TForm2 helpWindow;
     TForm1 mainWindow(game, helpWindow, random);
+    platform::ReportMissingFaces();
     mainWindow.show();
     // The icon's other sizes, up to 256 pixels for docks and window switchers, once the window
     // is on the screen: the window system takes every size at once, which start-up need not wait

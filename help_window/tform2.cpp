@@ -15,6 +15,7 @@
 #include "platform/picture_resources.h"
 #include "platform/pinned_colours.h"
 #include "platform/sized_icon.h"
+#include "platform/window_placement.h"
 
 TForm2* Form2 = nullptr;
 
@@ -77,8 +78,8 @@ TForm2::TForm2() {
     platform::PinColours(*this, {{QPalette::Window, platform::colours::clFuchsia},
                                  {QPalette::WindowText, platform::colours::clWindowText}});
     setFont(platform::WindowFont(11));
-    move(356, 105);
     resize(kClientSize);
+    platform::MoveOnScreen(*this, {356, 105});
 
     Image1 = AddPicture(this, "Image1", {0, 0, 145, 473});
     Image2 = AddPicture(this, "Image2", {152, 0, 129, 385});

@@ -16,9 +16,11 @@
 #include "main_window/window_ticket_desk.h"
 #include "platform/colour_label.h"
 #include "platform/core/str_to_int.h"
+#include "platform/design_size.h"
 #include "platform/focus_ring.h"
 #include "platform/jpeg_picture_box.h"
 #include "platform/selector.h"
+#include "platform/window_placement.h"
 
 TForm1* Form1 = nullptr;
 
@@ -34,6 +36,7 @@ TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSourc
                Terminator terminate, Pauser pause)
     : state_(state), helpWindow_(helpWindow), random_(random) {
     Form1 = this;
+    platform::SetMainWindow(this);
     CreateControls();
     desk_ = std::make_unique<WindowTicketDesk>(*ComboBox2, *Label3, *Label9, std::move(terminate),
                                                std::move(pause));
@@ -41,7 +44,8 @@ TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSourc
     platform::RunGuarded([this] { FormCreate(); });
     // A window manager told that the size is fixed refuses drags and maximising by itself; once
     // it has granted a new size, asking it to undo that is not always honoured.
-    setFixedSize(kClientSize);
+    platform::SetDesignSize(*this, kClientSize);
+    platform::MoveOnScreen(*this, {237, 197});
 }
 
 TForm1::~TForm1() {
@@ -120,8 +124,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormResize() {
-    // The board is drawn for one size only: every change of size springs back.
-    if (size() == kClientSize) {
+    // The board is drawn for one size only: every change of size springs back, except where the
+    // window system would end the game for it; there the board keeps its place and size, and
+    // the window's colour fills the rest.
+    if (size() == kClientSize || platform::WindowSystemSetsSize()) {
         return;
     }
     resize(width(), kClientSize.height());

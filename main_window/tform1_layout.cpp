@@ -89,7 +89,6 @@ void TForm1::CreateControls() {
     platform::PinColours(*this,
                          {{QPalette::Window, clYellow}, {QPalette::WindowText, clWindowText}});
     setFont(WindowFont(11));
-    move(237, 197);
 
     announcer_ = new platform::Announcer(this);
     CreatePictures();

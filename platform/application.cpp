@@ -1,5 +1,8 @@
 #include "platform/application.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <cstdlib>
 #include <exception>
 
@@ -12,7 +15,19 @@ QString& Title() {
     static QString title;
     return title;
 }
+QPointer<QWidget>& Main() {
+    static QPointer<QWidget> window;
+    return window;
+}
 }  // namespace
+
+void SetMainWindow(QWidget* window) {
+    Main() = window;
+}
+
+QWidget* MainWindow() {
+    return Main();
+}
 
 void SetApplicationTitle(const QString& title) {
     Title() = title;

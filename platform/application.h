@@ -4,11 +4,18 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace platform {
 
 // The application's title: the caption of every message box the program shows.
 void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
+
+// The application's main window, once it exists: every message box belongs to it, so window
+// managers keep the boxes with the game. Null before it is set and once it is gone.
+void SetMainWindow(QWidget* window);
+QWidget* MainWindow();
 
 // The application's default error box: the message with a full stop added, the error icon, one
 // OK button and the application title as caption. Returns when the player has closed it.

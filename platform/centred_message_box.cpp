@@ -1,8 +1,14 @@
 #include "platform/centred_message_box.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMargins>
 #include <QScreen>
+
+#include "platform/application.h"
+#include "platform/design_size.h"
 
 namespace platform {
 
@@ -30,6 +36,18 @@ QMargins ExpectedFrame(const QWidget& box) {
     return {};
 }
 
+// A window manager puts the caption between the frame's icon and its buttons (minimise, maximise,
+// close); QMessageBox leaves room for the caption alone, so a box with a short text would show
+// its caption as "…".
+int CaptionRoom(const QWidget& box) {
+    constexpr int kFrameControls = 4;
+    constexpr int kFrameControlWidth = 24;
+    QFont font = box.font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) +
+           kFrameControls * kFrameControlWidth + kFrameControlWidth;
+}
+
 QScreen* ScreenFor(const QWidget& box) {
     const QWidget* active = QApplication::activeWindow();
     return active != nullptr && active->screen() != nullptr ? active->screen() : box.screen();
@@ -38,7 +56,19 @@ QScreen* ScreenFor(const QWidget& box) {
 }  // namespace
 
 CentredMessageBox::CentredMessageBox(Icon icon, const QString& caption, const QString& text)
-    : QMessageBox(icon, caption, text, QMessageBox::Ok) {}
+    : QMessageBox(icon, caption, text, QMessageBox::Ok, MainWindow()) {
+    // QMessageBox sizes itself to its layout's least width whenever it lays itself out: the row
+    // of buttons spans the box, so its least width makes room for the caption.
+    auto* buttons = findChild<QDialogButtonBox*>();
+    const QMargins margins = layout()->contentsMargins() + contentsMargins();
+    buttons->setMinimumWidth(CaptionRoom(*this) - margins.left() - margins.right());
+}
+
+bool CentredMessageBox::event(QEvent* event) {
+    const bool handled = QMessageBox::event(event);
+    ReleaseFixedSize(*this);
+    return handled;
+}
 
 void CentredMessageBox::showEvent(QShowEvent* event) {
     // The box has its final size only once QMessageBox has laid it out here, and it is not yet
@@ -50,6 +80,24 @@ void CentredMessageBox::showEvent(QShowEvent* event) {
     const QPoint frameTopLeft(screen.x() + (screen.width() - framed.width()) / 2,
                               screen.y() + (screen.height() - framed.height()) / 2);
     setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+    designSize_ = size();
+}
+
+void CentredMessageBox::resizeEvent(QResizeEvent* event) {
+    QMessageBox::resizeEvent(event);
+    if (!WindowSystemSetsSize()) {
+        // A window manager keeps a box at the size QMessageBox fixed; without one, a resize
+        // asked of the X server goes through, and is undone here.
+        if (minimumSize() == maximumSize() && size() != minimumSize()) {
+            resize(minimumSize());
+        }
+        return;
+    }
+    // Given another size by the window system, the text and the button stay where they were
+    // laid out, and the box's colour fills the rest.
+    if (layout() != nullptr && designSize_.isValid()) {
+        layout()->setGeometry(QRect(QPoint(), designSize_));
+    }
 }
 
 }  // namespace platform

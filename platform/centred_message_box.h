@@ -12,7 +12,12 @@ class CentredMessageBox : public QMessageBox {
     CentredMessageBox(Icon icon, const QString& caption, const QString& text);
 
   protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QSize designSize_;  // as QMessageBox laid the box out for its text, once it was shown
 };
 
 }  // namespace platform

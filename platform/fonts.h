@@ -12,4 +12,9 @@ QFont WindowFont(int pixelSize);
 // The fixed-pitch face, Liberation Mono.
 QFont FixedPitchFont(int pixelSize);
 
+// Says in one warning which of these two faces the system lacks, if any: the layout is drawn for
+// their widths, and another face can make texts overflow their boxes. Waits for the font
+// database, so it belongs after the windows' first texts.
+void ReportMissingFaces();
+
 }  // namespace platform

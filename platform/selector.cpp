@@ -89,6 +89,8 @@ Selector::Selector(QWidget* parent) : QComboBox(parent) {
     setLineEdit(line);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // The wheel takes no focus, so it changes the selector only once the player has chosen it.
+    setFocusPolicy(Qt::StrongFocus);
     QLineEdit* edit = lineEdit();
     // QComboBox makes an item current when editing finishes (Enter, leaving the box) and its
     // text matches; the player's text must stay exactly as typed, so that step is cut off.
@@ -204,6 +206,11 @@ void Selector::keyPressEvent(QKeyEvent* event) {
 }
 
 void Selector::wheelEvent(QWheelEvent* event) {
+    // A wheel turned to scroll past the box, or over it by chance, must not change the game.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
     handlePlayerEvent([&] {
         QComboBox::wheelEvent(event);
         return false;

@@ -48,7 +48,8 @@ TypeAheadResult TypeCharacter(const QStringList& items, const LineState& before,
 // - Backspace, even when there is nothing to delete;
 // - a typed character, unless it completes to the item already shown;
 // - any other edit that changes the text: Delete, cut, paste, undo, the Up and Down keys or the
-//   mouse wheel; one that leaves the text as it was (Delete at the end, Enter) fires nothing.
+//   mouse wheel (which only a selector with the focus takes); one that leaves the text as it was
+//   (Delete at the end, Enter) fires nothing.
 // Leaving the selector never changes its text nor fires changed(); it ends what Ctrl+Z can undo.
 // Changes made by the program (setText, the QComboBox item functions) fire nothing either.
 class Selector : public QComboBox {

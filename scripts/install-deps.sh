@@ -10,13 +10,14 @@ required=(
     g++ clang cmake ninja-build
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2
+    fonts-liberation2 qt6-translations-l10n
 )
 # Package, then the step that needs it.
 optional=(
     "xvfb:the desktop tests and the package's start" "x11-utils:the desktop tests"
     "xauth:the desktop tests" "openbox:the desktop tests" "xdotool:the desktop tests"
-    "dbus:the desktop tests" "at-spi2-core:the accessibility tests"
+    "dbus:the desktop tests" "wmctrl:the X11 window-state test"
+    "at-spi2-core:the accessibility tests"
     "python3-pyatspi:the accessibility tests" "orca:the screen-reader test"
     "qt6ct:the dark-theme tests"
     "weston:the Wayland test" "qt6-wayland:the Wayland test"

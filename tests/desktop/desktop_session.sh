@@ -67,6 +67,17 @@ frame_geometry() {
     echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
+# skip WHY: skips the test (status 77), or fails it where VIROLA_DESKTOP_REQUIRED=1 says the
+# desktop tests must run.
+skip() {
+    if [ "${VIROLA_DESKTOP_REQUIRED:-}" = 1 ]; then
+        echo "FAILED: $1, and the desktop tests must run"
+        exit 1
+    fi
+    echo "SKIPPED: $1"
+    exit 77
+}
+
 # poll COMMAND...: true as soon as COMMAND succeeds, false if it has not within ten seconds.
 poll() {
     for _ in $(seq 100); do

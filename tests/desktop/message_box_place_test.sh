@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The error box and the game's message boxes open with their frame centred on the 1280 x 1024
-# screen, to a pixel or two, with or without a window manager framing them. Real keys drive the
+# screen, to a pixel or two, with or without a window manager framing them. Each is transient for
+# the main window, so a window manager keeps it with the game, and is wide enough for openbox to
+# show its caption "ВИРОЛА" whole between the frame's icon and its three buttons (a frame 118
+# pixels wide shows none of it; one of 150 shows all). Real keys drive the
 # real game: Backspace empties the game size (the error box), then a game size of 0 and a stake
 # of 100 bankrupt the purse of 100 on the first ticket (a message box, after which the game ends).
 # message_box_place_test.sh GAME
@@ -29,6 +32,20 @@ check_box() {
         echo "ok: $1, frame $w x $h at $x,$y"
     else
         echo "FAILED: $1, frame $w x $h at $x,$y: its centre is not 640,512"
+        failures=$((failures + 1))
+    fi
+    local transient
+    transient=$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+    if [ -n "$transient" ] && [ $((transient)) = $((main_window)) ]; then
+        echo "ok: $1 is transient for the main window"
+    else
+        echo "FAILED: $1 is transient for \"$transient\", not for the main window $main_window"
+        failures=$((failures + 1))
+    fi
+    if [ "$w" -ge 150 ]; then
+        echo "ok: $1 is $w pixels wide with its frame"
+    else
+        echo "FAILED: $1 is $w pixels wide with its frame, too narrow for its caption"
         failures=$((failures + 1))
     fi
     xdotool key Return

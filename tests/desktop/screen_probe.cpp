@@ -2,6 +2,9 @@
 //   screen_probe grab X Y W H FILE       saves that part of the screen as a PNG
 //   screen_probe differ A B [X,Y,W,H]... prints how many pixels of two equal-sized PNGs differ,
 //                                        leaving out the given rectangles (clock, animation, caret)
+//   screen_probe bounds FILE #RRGGBB     prints "X Y W H", the smallest rectangle holding every
+//                                        pixel of exactly that colour; fails when there is none
+#include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -57,6 +60,29 @@ int Differ(int argc, char** argv) {
     return 0;
 }
 
+int Bounds(char** argv) {
+    const QImage image =
+        QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QColor colour(QString::fromLocal8Bit(argv[3]));
+    if (image.isNull() || !colour.isValid()) {
+        std::fprintf(stderr, "screen_probe: the picture is missing or the colour is not #RRGGBB\n");
+        return 2;
+    }
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour.rgb()) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (bounds.isEmpty()) {
+        return 1;
+    }
+    std::printf("%d %d %d %d\n", bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +93,11 @@ int main(int argc, char** argv) {
     if (mode == "differ" && argc >= 4) {
         return Differ(argc, argv);
     }
-    std::fprintf(stderr, "usage: screen_probe grab X Y W H FILE | differ A B [X,Y,W,H]...\n");
+    if (mode == "bounds" && argc == 4) {
+        return Bounds(argv);
+    }
+    std::fprintf(stderr,
+                 "usage: screen_probe grab X Y W H FILE | differ A B [X,Y,W,H]... | "
+                 "bounds FILE #RRGGBB\n");
     return 2;
 }

@@ -6,15 +6,8 @@
 # wayland_smoke_test.sh GAME
 set -uo pipefail
 game=$1
-# skip WHY: skips the test, or fails it where VIROLA_DESKTOP_REQUIRED=1 says it must run.
-skip() {
-    if [ "${VIROLA_DESKTOP_REQUIRED:-}" = 1 ]; then
-        echo "FAILED: $1, and the desktop tests must run"
-        exit 1
-    fi
-    echo "SKIPPED: $1"
-    exit 77
-}
+# shellcheck source=desktop_session.sh
+source "$(dirname "$0")/desktop_session.sh"
 command -v weston >/dev/null ||
     skip "weston is not installed, so there is no Wayland compositor to run on"
 
@@ -28,8 +21,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# shellcheck source=desktop_session.sh
-source "$(dirname "$0")/desktop_session.sh"
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

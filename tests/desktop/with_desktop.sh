@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# with_desktop.sh [--dark] [--no-wm] -- COMMAND ARGS...
-# Runs COMMAND on a desktop of its own: a private Xvfb (1280x1024x24) with openbox managing it
-# (unless --no-wm), a private D-Bus session bus with the accessibility bus up, Qt on xcb with
+# with_desktop.sh [--dark] [--no-wm] [--screen WIDTHxHEIGHT] -- COMMAND ARGS...
+# Runs COMMAND on a desktop of its own: a private Xvfb (1280x1024x24, or the size given) with
+# openbox managing it (unless --no-wm), a private D-Bus session bus with the accessibility bus up, Qt on xcb with
 # accessibility on, a private XDG_RUNTIME_DIR and configuration home, and with --dark a dark
 # palette for Qt (qt6ct's dark colour scheme). With VIROLA_DESKTOP_DPI set, the X resources give
 # that Xft.dpi, as a desktop's font settings do. Exits with COMMAND's status and leaves nothing
@@ -10,16 +10,22 @@
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 [--dark] [--no-wm] -- COMMAND ARGS..." >&2
+    echo "usage: $0 [--dark] [--no-wm] [--screen WIDTHxHEIGHT] -- COMMAND ARGS..." >&2
     exit 2
 }
 
 dark=false
 window_manager=true
+screen_size=1280x1024
 while [ $# -gt 0 ]; do
     case $1 in
         --dark) dark=true ;;
         --no-wm) window_manager=false ;;
+        --screen)
+            [ $# -gt 1 ] || usage
+            screen_size=$2
+            shift
+            ;;
         --) shift; break ;;
         *) usage ;;
     esac
@@ -83,7 +89,7 @@ unset WAYLAND_DISPLAY SESSION_MANAGER
 
 # shellcheck source=../../scripts/private-xvfb.sh
 source "$(dirname "$0")/../../scripts/private-xvfb.sh"
-start_private_xvfb "$work" || exit 1
+start_private_xvfb "$work" "$screen_size" || exit 1
 pids+=("$xvfb_pid")
 export DISPLAY=$display
 if [ -n "${VIROLA_DESKTOP_DPI:-}" ]; then

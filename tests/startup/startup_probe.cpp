@@ -2,15 +2,16 @@
 // not a line of the program changed: started with QT_QPA_GENERIC_PLUGINS=startup_probe and this
 // target's plugin folder on QT_PLUGIN_PATH, Qt loads it while the application object is made. It
 // writes what it finds to standard output, one line each, for startup_test.sh to compare:
-// the top-level windows, the default error box for a refused selector text and the loop going
-// on after it, the help button showing the one help window, and the loop ending when the main
-// window closes with help still open.
+// the top-level windows, the first of Qt's own texts in a selector's menu, the default error box
+// for a refused selector text and the loop going on after it, the help button showing the one help
+// window, and the loop ending when the main window closes with help still open.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGenericPlugin>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -71,6 +73,10 @@ class StartupProbe final : public QObject {
                                               : "no application icon of 32 x 32");
 
         auto* gameSize = main->findChild<QComboBox*>("ComboBox1");
+        // Qt's own texts, in the player's language where Qt has it.
+        const std::unique_ptr<QMenu> menu(gameSize->lineEdit()->createStandardContextMenu());
+        Say("the selector's menu begins with " +
+            menu->actions().value(0)->text().section('\t', 0, 0).remove('&'));
         QTimer boxWatch;
         connect(&boxWatch, &QTimer::timeout, [] { CloseBox(); });
         boxWatch.start(5);

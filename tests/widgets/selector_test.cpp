@@ -495,6 +495,25 @@ TEST_F(SelectorTest, TheWheelPicksTheNextItem) {
     EXPECT_EQ(changed.count(), 1);
 }
 
+TEST_F(SelectorTest, TheWheelChangesNothingWithoutTheFocus) {
+    start(Numbers(2, 10), "4");
+    elsewhere->setFocus();
+    ASSERT_TRUE(elsewhere->hasFocus());
+    QSignalSpy changed(selector, &platform::Selector::changed);
+    // Over the text, as over the drop-down button, the wheel neither turns the items nor takes
+    // the focus.
+    for (QWidget* target :
+         {static_cast<QWidget*>(selector->lineEdit()), static_cast<QWidget*>(selector)}) {
+        const QPointF at(target == selector ? selector->width() - 6 : 10, 8);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+        EXPECT_EQ(selector->text(), "4");
+        EXPECT_TRUE(elsewhere->hasFocus());
+    }
+    EXPECT_EQ(changed.count(), 0);
+}
+
 TEST_F(SelectorTest, TextFromAnInputMethodIsReportedOnce) {
     start(Numbers(2, 10), "4");
     QSignalSpy changed(selector, &platform::Selector::changed);
