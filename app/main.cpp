@@ -14,6 +14,7 @@
 #include "platform/font_loading.h"
 #include "platform/picture_resources.h"
 #include "platform/sized_icon.h"
+#include "platform/utf8_character_type.h"
 
 int main(int argc, char** argv) {
     if (const auto answer = EarlyAnswer(argc, argv, VIROLA_VERSION)) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     }
     // The game reads no arguments of its own; Qt takes its standard ones and ignores the rest.
     QApplication application(argc, argv);
+    platform::UseUtf8CharacterType();
     const std::jthread fonts = platform::StartLoadingFonts();
     platform::SetApplicationTitle("ВИРОЛА");
     QApplication::setWindowIcon(platform::IconResource(assets::pictures::kAppIcon));
