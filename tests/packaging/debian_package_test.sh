@@ -101,7 +101,9 @@ env -u QT_QPA_PLATFORM DISPLAY="$display" "$program" >"$work/game.log" 2>&1 &
 game_pid=$!
 shown=no
 for _ in $(seq 200); do
-    if xwininfo -display "$display" -root -tree 2>/dev/null | grep -qF '"Вирола": ('; then
+    # In UTF-8, whatever the caller's locale: in the POSIX one xwininfo cannot print the name.
+    if LC_ALL=C.UTF-8 xwininfo -display "$display" -root -tree 2>/dev/null |
+        grep -qF '"Вирола": ('; then
         shown=yes
         break
     fi
