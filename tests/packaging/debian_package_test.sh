@@ -54,8 +54,9 @@ echo "built and tested in $((SECONDS - start)) s"
 deb=$work/src/virola_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work/src")"
 
-echo "== lintian --pedantic"
-lintian --pedantic --display-info --fail-on error,warning \
+# Judged by Debian's rules on Ubuntu too, whose own profile knows no "unstable" distribution.
+echo "== lintian --profile debian --pedantic"
+lintian --profile debian --pedantic --display-info --fail-on error,warning \
     "$work/src/virola_$version.dsc" "$work"/src/virola_*.changes ||
     fail "lintian found errors or warnings"
 
