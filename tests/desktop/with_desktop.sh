@@ -3,8 +3,8 @@
 # Runs COMMAND on a desktop of its own: a private Xvfb (1280x1024x24) with openbox managing it
 # (unless --no-wm), a private D-Bus session bus with the accessibility bus up, Qt on xcb with
 # accessibility on, a private XDG_RUNTIME_DIR and configuration home, no locale, and with --dark a
-# dark palette for Qt (qt6ct's dark colour scheme). With VIROLA_DESKTOP_DPI set, the X resources give
-# that Xft.dpi, as a desktop's font settings do. Exits with COMMAND's status and leaves nothing
+# dark palette for Qt (qt6ct's dark colour scheme). With VIROLA_DESKTOP_DPI set, the X resources
+# give that Xft.dpi, as a desktop's font settings do. Exits with COMMAND's status and leaves nothing
 # running behind it. Where this system lacks a tool of the desktop, it runs nothing and exits 77,
 # which CTest counts as skipped, unless VIROLA_DESKTOP_REQUIRED=1 makes that a failure.
 set -euo pipefail
