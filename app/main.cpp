@@ -18,6 +18,7 @@
 #include "platform/picture_resources.h"
 #include "platform/qt_translations.h"
 #include "platform/sized_icon.h"
+#include "platform/utf8_character_type.h"
 
 int main(int argc, char** argv) {
     if (const auto answer = EarlyAnswer(argc, argv, VIROLA_VERSION)) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     }
     // The game reads no arguments of its own; Qt takes its standard ones and ignores the rest.
     const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
+    platform::UseUtf8CharacterType();
     const std::jthread fonts = platform::StartLoadingFonts();
     platform::InstallQtTranslations();
     platform::SetApplicationTitle("ВИРОЛА");

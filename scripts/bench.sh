@@ -57,7 +57,10 @@ instructions() {
     env "$@" QT_PLUGIN_PATH="$(dirname "$timer")/plugins" QT_QPA_GENERIC_PLUGINS=first_paint \
         valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$program" \
         2>"$work/callgrind.log" >/dev/null
-    awk '/Collected :/ { print $4 }' "$work/callgrind.log"
+    # On xcb a child the program forks reports its own count first: keep the program's, the
+    # process that opened the log.
+    awk 'NR == 1 { program = $1 } $1 == program && $2 == "Collected" { print $4 }' \
+        "$work/callgrind.log"
 }
 
 echo "== Start-up to the first painted frame: $rounds runs each, the programs taking turns;"

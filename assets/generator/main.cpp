@@ -80,7 +80,9 @@ bool WritePictures(const std::filesystem::path& directory) {
     // system asks for them.
     std::vector<std::pair<std::string, QImage>> pngs;
     for (const int size : kOtherIconSizes) {
-        const std::string suffix = "_" + std::to_string(size) + ".png";
+        // Appended, not "_" + std::to_string(size): GCC 12 at -O3 warns falsely (-Wrestrict) there.
+        std::string suffix = "_";
+        suffix += std::to_string(size) + ".png";
         pngs.emplace_back("app_icon" + suffix, assets::DrawAppIcon(size));
         pngs.emplace_back("help_icon" + suffix, assets::DrawHelpIcon(size));
     }

@@ -18,10 +18,14 @@ stop_game() {
     wait "$game_pid" 2>/dev/null || true
 }
 
-# title_of WINDOW: prints the window's caption as the window manager reads it.
-title_of() {
-    xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+# text_property WINDOW PROPERTY: prints the window's text property as xprop decodes it in UTF-8
+# (in the harness's POSIX locale it would print octal escapes for any letter beyond ASCII).
+text_property() {
+    LC_ALL=C.UTF-8 xprop -id "$1" "$2" | sed -n 's/^[^=]* = "\(.*\)"$/\1/p'
 }
+
+# title_of WINDOW: prints the window's caption as the window manager reads it.
+title_of() { text_property "$1" _NET_WM_NAME; }
 
 # find_titled TITLE: prints the visible X window whose caption is exactly TITLE (xdotool's own
 # search ignores case, and the captions here differ only in case).

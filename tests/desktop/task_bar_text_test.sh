@@ -10,7 +10,7 @@ start_game "$1" || exit 1
 failures=0
 expect() {
     local property=$1 wanted=$2 shown
-    shown=$(xprop -id "$main_window" "$property" | sed -n 's/^[^=]* = "\(.*\)"$/\1/p')
+    shown=$(text_property "$main_window" "$property")
     if [ "$shown" = "$wanted" ]; then
         echo "ok: $property is \"$wanted\""
     else

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # with_desktop.sh [--dark] [--no-wm] [--screen WIDTHxHEIGHT] -- COMMAND ARGS...
 # Runs COMMAND on a desktop of its own: a private Xvfb (1280x1024x24, or the size given) with
-# openbox managing it (unless --no-wm), a private D-Bus session bus with the accessibility bus up, Qt on xcb with
-# accessibility on, a private XDG_RUNTIME_DIR and configuration home, and with --dark a dark
-# palette for Qt (qt6ct's dark colour scheme). With VIROLA_DESKTOP_DPI set, the X resources give
-# that Xft.dpi, as a desktop's font settings do. Exits with COMMAND's status and leaves nothing
+# openbox managing it (unless --no-wm), a private D-Bus session bus with the accessibility bus up,
+# Qt on xcb with accessibility on, a private XDG_RUNTIME_DIR and configuration home, no locale, and
+# with --dark a dark palette for Qt (qt6ct's dark colour scheme). With VIROLA_DESKTOP_DPI set, the
+# X resources give that Xft.dpi, as a desktop's font settings do. Exits with COMMAND's status and leaves nothing
 # running behind it. Where this system lacks a tool of the desktop, it runs nothing and exits 77,
 # which CTest counts as skipped, unless VIROLA_DESKTOP_REQUIRED=1 makes that a failure.
 set -euo pipefail
@@ -113,6 +113,8 @@ if $window_manager; then
         { cat "$work/openbox.log" >&2; exit 1; }
 fi
 
+# No locale at all, as in a bare container, whatever the caller's: the game must not need one.
+unset LANG LANGUAGE "${!LC_@}"
 export QT_QPA_PLATFORM=xcb
 export QT_ACCESSIBILITY=1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -54,8 +54,9 @@ echo "built and tested in $((SECONDS - start)) s"
 deb=$work/src/virola_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work/src")"
 
-echo "== lintian --pedantic"
-lintian --pedantic --display-info --fail-on error,warning \
+# Judged by Debian's rules on Ubuntu too, whose own profile knows no "unstable" distribution.
+echo "== lintian --profile debian --pedantic"
+lintian --profile debian --pedantic --display-info --fail-on error,warning \
     "$work/src/virola_$version.dsc" "$work"/src/virola_*.changes ||
     fail "lintian found errors or warnings"
 
@@ -85,13 +86,17 @@ answer=$(env -i PATH="$PATH" "$program" --version) || fail "virola --version fai
 # would not start on a machine that has only what the package pulls in.
 depended=" $(sed -E 's/ *\([^)]*\)//g; s/,/ /g' <<<"$depends") "
 [[ "$depended" == *" fonts-liberation2 "* ]] || fail "Depends lacks fonts-liberation2: $depends"
+# Or from one that a named package depends on itself: Ubuntu's libjpeg8 is libjpeg-turbo8's.
+# shellcheck disable=SC2086 # one package name per word
+pulled=" $({ dpkg-query -W -f='${Depends}, ' $depended 2>/dev/null || true; } |
+    sed -E 's/ *\([^)]*\)//g; s/:any//g; s/[,|]/ /g') "
 while read -r soname; do
     path=$(ldd "$program" | awk -v lib="$soname" '$1 == lib { print $3 }')
     [ -n "$path" ] || fail "$soname, which the program needs, is not found"
     # dpkg knows a library by the path its package ships, the link or the file it leads to.
     owner=$({ dpkg -S "$path" || dpkg -S "$(readlink -f "$path")"; } 2>/dev/null |
         head -n 1 | cut -d: -f1) || fail "no package holds $path"
-    [[ "$depended" == *" ${owner%:*} "* ]] ||
+    [[ "$depended$pulled" == *" ${owner%:*} "* ]] ||
         fail "$soname comes from $owner, which Depends lacks: $depends"
 done < <(readelf -d "$program" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p')
 
@@ -101,7 +106,9 @@ env -u QT_QPA_PLATFORM DISPLAY="$display" "$program" >"$work/game.log" 2>&1 &
 game_pid=$!
 shown=no
 for _ in $(seq 200); do
-    if xwininfo -display "$display" -root -tree 2>/dev/null | grep -qF '"Вирола": ('; then
+    # In UTF-8, whatever the caller's locale: in the POSIX one xwininfo cannot print the name.
+    if LC_ALL=C.UTF-8 xwininfo -display "$display" -root -tree 2>/dev/null |
+        grep -qF '"Вирола": ('; then
         shown=yes
         break
     fi

@@ -16,6 +16,7 @@
 #include "platform/core/random.h"
 #include "platform/selector.h"
 #include "tests/support/game_application.h"
+#include "tests/support/offscreen_platform.h"
 
 namespace {
 bool Save(QWidget& window, const QDir& folder, const char* name) {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
+    // Renders to files only: no display needed unless QT_QPA_PLATFORM names one.
+    testing_support::PreferOffscreenPlatform();
     testing_support::GameApplication application(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(".")) {
