@@ -3,6 +3,7 @@
 # window's each come in every size from 16 to 256 pixels, and the largest shows each window's own
 # ball, the game's red one and the help's blue one. window_icon_sizes_test.sh GAME
 set -uo pipefail
+# shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
 trap stop_game EXIT
 
