@@ -187,6 +187,13 @@ def main():
             return 1
         print("SKIPPED: this system has no orca (scripts/install-deps.sh installs it)")
         return SKIPPED
+    # Orca 43 (Debian 12) logs every utterance even with no speech server; Orca 46 (Ubuntu 24.04)
+    # logs none without one, so there is nothing to read back and this test cannot judge it.
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.strip()
+    if not version.startswith("43."):
+        print(f"SKIPPED: Orca {version} logs no speech without a speech server; this test reads"
+              " Orca 43's log")
+        return SKIPPED
     home = tempfile.mkdtemp(prefix="virola-orca-")
     orca = game = speech = None
     try:
