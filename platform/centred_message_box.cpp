@@ -72,7 +72,10 @@ bool CentredMessageBox::event(QEvent* event) {
 
 void CentredMessageBox::showEvent(QShowEvent* event) {
     // The box has its final size only once QMessageBox has laid it out here, and it is not yet
-    // mapped, so the window manager sees the centred place as the one asked for.
+    // mapped, so the window manager sees the centred place as the one asked for. Marked as
+    // placed first, so that QDialog does not move it over the main window on the way: on a
+    // loaded machine the window system reports that move late, and the box ends up there.
+    setAttribute(Qt::WA_Moved);
     QMessageBox::showEvent(event);
     const QMargins frame = ExpectedFrame(*this);
     const QSize framed = size().grownBy(frame);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMovie>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -93,6 +95,26 @@ QByteArray TwoFrameGif() {
     return gif;
 }
 
+// The delay of FRAME as the movie plays it. QMovie takes the time it spent fetching a frame off
+// that frame's delay, so the frame is fetched anew until a fetch took less than a millisecond,
+// which a loaded machine may take many tries to give; none in a thousand gives nothing.
+std::optional<int> DelayOf(QMovie* movie, int frame, int other) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        if (!movie->jumpToFrame(other)) {
+            return std::nullopt;
+        }
+        QElapsedTimer fetch;
+        fetch.start();
+        if (!movie->jumpToFrame(frame)) {
+            return std::nullopt;
+        }
+        if (fetch.nsecsElapsed() < 1'000'000) {
+            return movie->nextFrameDelay();
+        }
+    }
+    return std::nullopt;
+}
+
 class GifAnimatorTest : public ::testing::Test {
   protected:
     GifAnimatorTest() {
@@ -129,10 +151,8 @@ TEST_F(GifAnimatorTest, PlaysTheFramesWithTheirDelays) {
     EXPECT_EQ(movie->state(), QMovie::Running);
     EXPECT_EQ(movie->frameCount(), 2);
 
-    ASSERT_TRUE(movie->jumpToFrame(0));
-    EXPECT_EQ(movie->nextFrameDelay(), 40);
-    ASSERT_TRUE(movie->jumpToFrame(1));
-    EXPECT_EQ(movie->nextFrameDelay(), 70);
+    EXPECT_EQ(DelayOf(movie, 0, 1), 40);
+    EXPECT_EQ(DelayOf(movie, 1, 0), 70);
 }
 
 TEST_F(GifAnimatorTest, LoopsBeyondTheFilesLoopCount) {
