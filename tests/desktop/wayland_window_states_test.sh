@@ -11,6 +11,7 @@
 set -uo pipefail
 game=$1
 probe=$2
+# shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
 for tool in weston Xvfb xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"

@@ -6,6 +6,7 @@
 set -uo pipefail
 game=$1
 probe=$2
+# shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
 work=$(mktemp -d)
 trap 'stop_game; rm -rf "$work"' EXIT

@@ -10,6 +10,7 @@
 set -uo pipefail
 game=$1 scale=$2
 expected_main=$3 expected_help=$4
+# shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
 trap stop_game EXIT
 export QT_SCALE_FACTOR=$scale

@@ -7,6 +7,7 @@
 # bankruptcy box's OK ends the game. Skips (77) without wmctrl, unless VIROLA_DESKTOP_REQUIRED=1.
 # x11_window_states_test.sh GAME
 set -uo pipefail
+# shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
 trap stop_game EXIT
 command -v wmctrl >/dev/null ||
