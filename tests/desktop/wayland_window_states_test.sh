@@ -85,6 +85,11 @@ point_at() { xdotool mousemove "$1" "$2"; }
 # Away from every control, whose look a pointer over it would change: the output's bottom-right
 # corner, where only the yellow of a grown main window or the desktop can lie.
 park_pointer() { xdotool mousemove $((output_width - 1)) $((output_height - 1)); }
+# Weston's X11 back end moves its own pointer by the X pointer's steps, not to its place, and on a
+# loaded machine its pointer has been seen far from the X pointer: every click then landed off by
+# that much (the first one started weston's terminal from the panel). Both stop at the same
+# edges, so two opposite corners bring them together.
+align_pointer() { xdotool mousemove 0 $((output_height - 1)) mousemove $((output_width - 1)) 0; }
 # press_maximise X Y W H: presses the maximise (or restore) button of Qt's title bar over the
 # client area at X,Y of W x H: 18 pixels wide, 8 from the right end of a bar 30 high, with a
 # border of 3 around the window (Qt's Wayland decoration).
@@ -121,6 +126,7 @@ has_size() {
 
 # Whatever moves by itself in the main window: the clock, the animation and the selector's caret.
 moving=("0,0,81,17" "88,168,50,59" "0,288,57,21")
+align_pointer
 park_pointer
 poll has_size "$yellow" "500 375" || { fail "the main window never showed whole"; exit 1; }
 read -r x y _ _ <<<"$(bounds_of "$yellow")"
