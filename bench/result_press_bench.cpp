@@ -15,8 +15,8 @@
 #include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
-#include "platform/colour_label.h"
-#include "platform/selector.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/selector.h"
 #include "tests/support/game_application.h"
 #include "tests/support/scripted_random.h"
 

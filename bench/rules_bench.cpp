@@ -22,7 +22,7 @@ class SilentDesk final : public game::TicketDesk {
 };
 
 void BM_WholeTicket(benchmark::State& bench) {
-    platform::ClockSeededRandom random;
+    core::ClockSeededRandom random;
     random.Seed(42);
     SilentDesk desk;
     game::GameState state;

@@ -9,11 +9,11 @@
 
 #include <cstdio>
 
+#include "core/random.h"
 #include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
-#include "platform/core/random.h"
-#include "platform/selector.h"
+#include "platform/widgets/selector.h"
 #include "tests/support/game_application.h"
 #include "tests/support/key_typing.h"
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     testing_support::PreferOffscreenPlatform();
     testing_support::GameApplication application(argc, argv);
 
-    platform::ClockSeededRandom random;
+    core::ClockSeededRandom random;
     game::GameState game;
     TForm2 form2;
     TForm1 form1(game, form2, random, [] {});

@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/selector.h"
+#include "platform/widgets/selector.h"
 #include "tests/support/key_typing.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// platform::StrToInt on arbitrary bytes, against a reference reader written from the interface
+// core::StrToInt on arbitrary bytes, against a reference reader written from the interface
 // comment alone: digits are counted instead of accumulated under a limit, so the two share no
 // overflow logic. Any disagreement, in value, in failing or in the error text, aborts.
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/str_to_int.h"
+#include "core/str_to_int.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::optional<std::int32_t> expected = Reference(text);
     try {
-        const std::int32_t value = platform::StrToInt(text);
+        const std::int32_t value = core::StrToInt(text);
         if (!expected) {
             Mismatch(text, "accepted as " + std::to_string(value) + ", the reference refuses it");
         }
@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Mismatch(text, "read as " + std::to_string(value) + ", the reference reads " +
                                std::to_string(*expected));
         }
-    } catch (const platform::ConvertError& error) {
+    } catch (const core::ConvertError& error) {
         if (expected) {
             Mismatch(text, "refused, the reference reads " + std::to_string(*expected));
         }

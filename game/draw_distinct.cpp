@@ -5,12 +5,12 @@
 namespace game {
 
 namespace {
-std::uint16_t Candidate(platform::RandomSource& random) {
+std::uint16_t Candidate(core::RandomSource& random) {
     return static_cast<std::uint16_t>(random.Random(kHighestNumber) + 1);
 }
 }  // namespace
 
-void DrawDistinct(GameState& state, int k, platform::RandomSource& random) {
+void DrawDistinct(GameState& state, int k, core::RandomSource& random) {
     if (k < 1 || k > kDrawSize) {
         throw std::out_of_range("DrawDistinct: entry outside the draw");
     }

@@ -2,21 +2,21 @@
 
 #include <string>
 
+#include "core/str_to_int.h"
 #include "game/prize_table.h"
 #include "game/wrapping_arithmetic.h"
-#include "platform/core/str_to_int.h"
 
 namespace game {
 
 void SettleTicket(GameState& state, TicketDesk& desk) {
     state.PrizeFactor = PrizeTable::Factor(state.GameSize, state.Hits);
-    const std::int32_t stake = platform::StrToInt(desk.StakeText());
+    const std::int32_t stake = core::StrToInt(desk.StakeText());
     const std::int32_t win = WrapMul(stake, state.PrizeFactor);
     state.DayNo = WrapAdd(state.DayNo, 1);
     desk.SetPrizeText(kPrizePrefix);
     state.Money = WrapAdd(state.Money, win);
     desk.SetDayText(kDayPrefix + std::to_string(state.DayNo));
-    state.Money = WrapSub(state.Money, platform::StrToInt(desk.StakeText()));
+    state.Money = WrapSub(state.Money, core::StrToInt(desk.StakeText()));
 
     if (state.PrizeFactor > 0) {
         desk.Pause(kWinPauseMs);

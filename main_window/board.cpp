@@ -6,10 +6,10 @@
 
 #include "main_window/board_cell.h"
 #include "main_window/cell_state.h"
-#include "platform/announcer.h"
-#include "platform/colours.h"
-#include "platform/fonts.h"
-#include "platform/shared_captions.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/shared_captions.h"
 
 namespace {
 

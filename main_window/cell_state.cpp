@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/colours.h"
-#include "platform/core/str_to_int.h"
+#include "core/str_to_int.h"
+#include "platform/widgets/colours.h"
 
 namespace {
 constexpr std::array kAllStates = {CellState::Free, CellState::Chosen, CellState::Guessed,
@@ -66,5 +66,5 @@ std::int32_t CellNumber(const platform::ColourLabel& cell) {
     // Between the opening "[ " and the closing " ]" stand one digit or two.
     const QString caption = cell.text().trimmed();
     const auto digits = caption.size() - 4;
-    return platform::StrToInt(caption.mid(2, digits).toStdString());
+    return core::StrToInt(caption.mid(2, digits).toStdString());
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/colour_label.h"
+#include "platform/widgets/colour_label.h"
 
 // A board cell's state is its background colour, and nothing else records it.
 enum class CellState { Free, Chosen, Guessed, Missed };

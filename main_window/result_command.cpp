@@ -6,9 +6,9 @@
 #include "main_window/cell_state.h"
 #include "main_window/tform1.h"
 #include "main_window/window_ticket_desk.h"
-#include "platform/announcer.h"
-#include "platform/colour_label.h"
-#include "platform/selector.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/selector.h"
 
 void TForm1::Button2Click() {
     if (state_.PicksLeft > 0) {

@@ -9,18 +9,19 @@
 
 #include <utility>
 
+#include "core/str_to_int.h"
 #include "help_window/tform2.h"
 #include "main_window/board.h"
 #include "main_window/board_cell.h"
 #include "main_window/cell_state.h"
 #include "main_window/window_ticket_desk.h"
-#include "platform/colour_label.h"
-#include "platform/core/str_to_int.h"
-#include "platform/design_size.h"
-#include "platform/focus_ring.h"
-#include "platform/jpeg_picture_box.h"
-#include "platform/selector.h"
-#include "platform/window_placement.h"
+#include "platform/desktop/design_size.h"
+#include "platform/desktop/guarded.h"
+#include "platform/desktop/window_placement.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/focus_ring.h"
+#include "platform/widgets/jpeg_picture_box.h"
+#include "platform/widgets/selector.h"
 
 TForm1* Form1 = nullptr;
 
@@ -28,11 +29,11 @@ namespace {
 constexpr QSize kClientSize{500, 375};
 
 std::int32_t IntegerOf(const platform::Selector& selector) {
-    return platform::StrToInt(selector.text().toStdString());
+    return core::StrToInt(selector.text().toStdString());
 }
 }  // namespace
 
-TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSource& random,
+TForm1::TForm1(game::GameState& state, TForm2& helpWindow, core::RandomSource& random,
                Terminator terminate, Pauser pause)
     : state_(state), helpWindow_(helpWindow), random_(random) {
     Form1 = this;

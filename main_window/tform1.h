@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/random.h"
 #include "game/game_state.h"
-#include "platform/application.h"
-#include "platform/core/random.h"
-#include "platform/pause_and_alert.h"
+#include "platform/desktop/application.h"
+#include "platform/desktop/pause_and_alert.h"
 
 namespace platform {
 class Announcer;
@@ -35,7 +35,7 @@ class TForm1 : public QWidget {
 
     // The window plays on state and shows helpWindow on «Помощь»; the game draws from random;
     // terminate ends the process on bankruptcy; pause makes the settlement's wait before a win.
-    TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSource& random,
+    TForm1(game::GameState& state, TForm2& helpWindow, core::RandomSource& random,
            Terminator terminate = platform::TerminateProcess, Pauser pause = platform::Pause);
     ~TForm1() override;
 
@@ -70,7 +70,7 @@ class TForm1 : public QWidget {
 
     game::GameState& state_;
     TForm2& helpWindow_;
-    platform::RandomSource& random_;
+    core::RandomSource& random_;
     std::unique_ptr<WindowTicketDesk> desk_;
 
     platform::JpegPictureBox* Image1 = nullptr;  // title banner

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/colour_label.h"
-#include "platform/message_box.h"
-#include "platform/pause_and_alert.h"
-#include "platform/selector.h"
+#include "platform/desktop/message_boxes.h"
+#include "platform/desktop/pause_and_alert.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/selector.h"
 
 WindowTicketDesk::WindowTicketDesk(const platform::Selector& stake, platform::ColourLabel& prize,
                                    platform::ColourLabel& day, std::function<void()> terminate,

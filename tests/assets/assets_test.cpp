@@ -1,7 +1,7 @@
 // The pictures compiled into virola_assets, read back the way the windows read them.
 
 #include "assets/pictures.h"
-#include "platform/core/jpeg_decoder.h"
+#include "core/jpeg_decoder.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -69,7 +69,7 @@ TEST(AssetsTest, JpegPicturesDecodeWholeAtTheirSizes) {
     for (const JpegPicture& jpeg : kJpegs) {
         SCOPED_TRACE(jpeg.path);
         const QByteArray bytes = ReadResource(jpeg.path);
-        const platform::JpegResult decoded = platform::DecodeJpeg(
+        const core::JpegResult decoded = core::DecodeJpeg(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                           static_cast<std::size_t>(bytes.size())));
         ASSERT_TRUE(decoded.image.has_value()) << decoded.error;

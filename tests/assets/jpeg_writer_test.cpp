@@ -1,7 +1,7 @@
 // The JPEG encoder, checked by decoding what it writes with the program's own JPEG decoder.
 
 #include "assets/generator/jpeg_writer.h"
-#include "platform/core/jpeg_decoder.h"
+#include "core/jpeg_decoder.h"
 
 #include <QTemporaryDir>
 
@@ -46,7 +46,7 @@ TEST_F(JpegWriterTest, WritesAPictureThatDecodesToItsSizeAndColours) {
     ASSERT_TRUE(assets::WriteJpeg(image, file, 90));
 
     const std::vector<std::uint8_t> bytes = ReadAll(file);
-    const platform::JpegResult decoded = platform::DecodeJpeg(bytes);
+    const core::JpegResult decoded = core::DecodeJpeg(bytes);
     ASSERT_TRUE(decoded.image.has_value()) << decoded.error;
     ASSERT_EQ(decoded.image->width, 41);
     ASSERT_EQ(decoded.image->height, 23);

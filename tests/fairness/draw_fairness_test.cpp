@@ -1,4 +1,4 @@
-// The real draw (game::DrawDistinct on platform::ClockSeededRandom) measured against the laws a
+// The real draw (game::DrawDistinct on core::ClockSeededRandom) measured against the laws a
 // fair draw obeys. Every seed is fixed, so a run either always passes or always fails; each check
 // rejects at a level of 1e-6, so a fair draw fails none of them by bad luck.
 
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "core/random.h"
 #include "game/prize_table.h"
 #include "maths/hypergeometric.h"
-#include "platform/core/random.h"
 #include "tests/fairness/draw_statistics.h"
 #include "tests/fairness/draw_tally.h"
 #include "tests/fairness/statistics.h"
@@ -39,11 +39,11 @@ constexpr std::int64_t kPairTickets = 100'000;
 constexpr std::uint32_t kFirstMillisecond = 12 * 60 * 60 * 1000;
 constexpr std::uint32_t kStreamSeed = 0x5EED5EEDU;
 
-platform::ClockSeededRandom Generator(Reseeding reseeding) {
+core::ClockSeededRandom Generator(Reseeding reseeding) {
     if (reseeding == Reseeding::BeforeEveryTicket) {
-        return platform::ClockSeededRandom([now = kFirstMillisecond]() mutable { return now++; });
+        return core::ClockSeededRandom([now = kFirstMillisecond]() mutable { return now++; });
     }
-    platform::ClockSeededRandom random([] { return 0U; });
+    core::ClockSeededRandom random([] { return 0U; });
     random.Seed(kStreamSeed);
     return random;
 }
@@ -53,7 +53,7 @@ std::string Name(Reseeding reseeding) {
 }
 
 DrawTally TallyOf(Reseeding reseeding) {
-    platform::ClockSeededRandom random = Generator(reseeding);
+    core::ClockSeededRandom random = Generator(reseeding);
     return fairness::TallyDraws(random, reseeding, kTickets);
 }
 
@@ -135,7 +135,7 @@ TEST_P(DrawFairness, EveryEntryOfTheDrawIsUniform) {
 }
 
 TEST_P(DrawFairness, PairsAppearAsOftenAsChance) {
-    platform::ClockSeededRandom random = Generator(GetParam());
+    core::ClockSeededRandom random = Generator(GetParam());
     const fairness::PairChiSquareParts parts = fairness::PairChiSquare(
         fairness::TallyPairs(random, GetParam(), kPairTickets), kPairTickets);
     std::ostringstream split;
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Seedings, DrawFairness,
 // show the checks above can fail.
 
 // Turns every `period`-th draw of the highest number into the lowest.
-class ShortensTheHighestNumber final : public platform::RandomSource {
+class ShortensTheHighestNumber final : public core::RandomSource {
   public:
     explicit ShortensTheHighestNumber(int period) : period_(period) { inner_.Seed(kStreamSeed); }
     void Randomize() override { inner_.Randomize(); }
@@ -276,7 +276,7 @@ class ShortensTheHighestNumber final : public platform::RandomSource {
     }
 
   private:
-    platform::ClockSeededRandom inner_{[] { return 0U; }};
+    core::ClockSeededRandom inner_{[] { return 0U; }};
     int period_;
     std::int64_t highestSeen_ = 0;
 };
@@ -291,7 +291,7 @@ TEST(DrawFairnessControl, NumberCheckRejectsAThreePercentShortfallOfOneNumber) {
 // A clock that misses one tick in a hundred presses, so one ticket in a hundred repeats the one
 // before: the seeding fault consecutive clock readings could bring.
 TEST(DrawFairnessControl, OverlapCheckRejectsOneTicketInAHundredRepeated) {
-    platform::ClockSeededRandom random([press = std::uint32_t{0}]() mutable {
+    core::ClockSeededRandom random([press = std::uint32_t{0}]() mutable {
         ++press;
         return kFirstMillisecond + press - press / 100;
     });

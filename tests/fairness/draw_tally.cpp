@@ -46,7 +46,7 @@ class NumberSet {
     std::uint64_t high_ = 0;
 };
 
-Ticket DrawTicket(platform::RandomSource& random, Reseeding reseeding) {
+Ticket DrawTicket(core::RandomSource& random, Reseeding reseeding) {
     if (reseeding == Reseeding::BeforeEveryTicket) {
         random.Randomize();
     }
@@ -118,7 +118,7 @@ void PrintTo(Reseeding reseeding, std::ostream* out) {
                                                        : "one stream");
 }
 
-DrawTally TallyDraws(platform::RandomSource& random, Reseeding reseeding, std::int64_t tickets) {
+DrawTally TallyDraws(core::RandomSource& random, Reseeding reseeding, std::int64_t tickets) {
     DrawTally tally;
     FreshChoice freshChoice;
     NumberSet previous;
@@ -139,7 +139,7 @@ DrawTally TallyDraws(platform::RandomSource& random, Reseeding reseeding, std::i
     return tally;
 }
 
-PairCounts TallyPairs(platform::RandomSource& random, Reseeding reseeding, std::int64_t tickets) {
+PairCounts TallyPairs(core::RandomSource& random, Reseeding reseeding, std::int64_t tickets) {
     PairCounts pairs{};
     for (std::int64_t t = 0; t < tickets; ++t) {
         const Ticket ticket = DrawTicket(random, reseeding);

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/random.h"
+#include "core/random.h"
 #include "tests/fairness/draw_statistics.h"
 #include "tests/fairness/draw_tally.h"
 
@@ -86,8 +86,8 @@ TEST(FairnessStatistics, BinomialAcceptanceCutsBothTails) {
 // same draws; a wrong variance on either side would part them.
 TEST(FairnessStatistics, PairStatisticContainsTheNumberStatistic) {
     constexpr std::int64_t kDraws = 2000;
-    platform::ClockSeededRandom forPairs([] { return 0U; });
-    platform::ClockSeededRandom forNumbers([] { return 0U; });
+    core::ClockSeededRandom forPairs([] { return 0U; });
+    core::ClockSeededRandom forNumbers([] { return 0U; });
     forPairs.Seed(99);
     forNumbers.Seed(99);
     const fairness::PairChiSquareParts parts = fairness::PairChiSquare(

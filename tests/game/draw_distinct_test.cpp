@@ -61,7 +61,7 @@ TEST(DrawDistinct, RefusesEntriesOutsideTheList) {
 }
 
 TEST(DrawDistinct, RealGeneratorAlwaysGivesTwentyDistinctNumbersInRange) {
-    platform::ClockSeededRandom random;
+    core::ClockSeededRandom random;
     random.Seed(20261222);
     game::GameState state;
     for (int ticket = 0; ticket < 2000; ++ticket) {
@@ -77,7 +77,7 @@ TEST(DrawDistinct, RealGeneratorAlwaysGivesTwentyDistinctNumbersInRange) {
 
 TEST(DrawDistinct, SameSeedForEveryPickStillGivesDistinctPicks) {
     // A quick pick seeds before every pick; within one millisecond every pick starts alike.
-    platform::ClockSeededRandom random([] { return 1234u; });
+    core::ClockSeededRandom random([] { return 1234u; });
     game::GameState state;
     for (int k = 1; k <= 10; ++k) {
         random.Randomize();

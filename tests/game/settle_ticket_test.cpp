@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/str_to_int.h"
+#include "core/str_to_int.h"
 #include "tests/support/expected_texts.h"
 
 namespace {
@@ -170,7 +170,7 @@ TEST(SettleTicket, StakeThatIsNotANumberStopsBeforeAnyChange) {
     state.Hits = 4;
     RecordingDesk desk;
     desk.stake = "abc";
-    EXPECT_THROW(game::SettleTicket(state, desk), platform::ConvertError);
+    EXPECT_THROW(game::SettleTicket(state, desk), core::ConvertError);
     EXPECT_EQ(state.PrizeFactor, 15) << "the lookup comes before the stake is read";
     EXPECT_EQ(state.Money, 100);
     EXPECT_EQ(state.DayNo, 3);

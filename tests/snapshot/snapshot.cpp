@@ -9,12 +9,12 @@
 
 #include <cstdio>
 
+#include "core/random.h"
 #include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
-#include "platform/colour_label.h"
-#include "platform/core/random.h"
-#include "platform/selector.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/selector.h"
 #include "tests/support/game_application.h"
 #include "tests/support/offscreen_platform.h"
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     }
 
     // A fixed seed: the snapshot shows the same ticket every time.
-    platform::ClockSeededRandom random([] { return 20261222u; });
+    core::ClockSeededRandom random([] { return 20261222u; });
     game::GameState game;
     TForm2 helpWindow;
     TForm1 mainWindow(game, helpWindow, random, [] {});

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/application.h"
+#include "platform/desktop/application.h"
 #include "tests/support/offscreen_platform.h"
 
 namespace testing_support {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/random.h"
+#include "core/random.h"
 
 namespace testing_support {
 
@@ -15,7 +15,7 @@ namespace testing_support {
 // is known in advance. Running past the list, or a number outside the asked range, is a test
 // error, not a silent repeat: it throws, and is written down for the test to fail on even when
 // the code under test catches the throw.
-class ScriptedRandom final : public platform::RandomSource {
+class ScriptedRandom final : public core::RandomSource {
   public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::vector<int> numbers) : numbers_(std::move(numbers)) {}

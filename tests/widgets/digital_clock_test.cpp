@@ -1,4 +1,4 @@
-#include "platform/digital_clock.h"
+#include "platform/widgets/digital_clock.h"
 
 #include <gtest/gtest.h>
 

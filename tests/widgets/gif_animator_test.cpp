@@ -1,4 +1,4 @@
-#include "platform/gif_animator.h"
+#include "platform/widgets/gif_animator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/jpeg_picture_box.h"
+#include "platform/widgets/jpeg_picture_box.h"
 
 #include <gtest/gtest.h>
 

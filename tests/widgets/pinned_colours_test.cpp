@@ -1,4 +1,4 @@
-#include "platform/pinned_colours.h"
+#include "platform/widgets/pinned_colours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt_translations.h"
+#include "platform/startup/qt_translations.h"
 
 #include <gtest/gtest.h>
 

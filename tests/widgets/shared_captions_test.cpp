@@ -1,4 +1,4 @@
-#include "platform/shared_captions.h"
+#include "platform/widgets/shared_captions.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "platform/colour_label.h"
+#include "platform/widgets/colour_label.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/smooth_scale.h"
+#include "platform/pictures/smooth_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/window_placement.h"
+#include "platform/desktop/window_placement.h"
 
 #include <gtest/gtest.h>
 

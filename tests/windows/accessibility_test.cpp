@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "platform/accessibility.h"
-#include "platform/digital_clock.h"
-#include "platform/jpeg_picture_box.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/widgets/digital_clock.h"
+#include "platform/widgets/jpeg_picture_box.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {

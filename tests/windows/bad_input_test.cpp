@@ -2,7 +2,7 @@
 // crash, never a frozen window.
 #include <QClipboard>
 
-#include "platform/core/str_to_int.h"
+#include "core/str_to_int.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
@@ -33,8 +33,8 @@ const QString kNasty[] = {
 // The number a text stands for, or nothing when the conversion refuses it.
 std::optional<std::int32_t> NumberIn(const QString& text) {
     try {
-        return platform::StrToInt(text.toStdString());
-    } catch (const platform::ConvertError&) {
+        return core::StrToInt(text.toStdString());
+    } catch (const core::ConvertError&) {
         return std::nullopt;
     }
 }

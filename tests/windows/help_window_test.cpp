@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QTimer>
 
-#include "platform/jpeg_picture_box.h"
+#include "platform/widgets/jpeg_picture_box.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {

@@ -44,7 +44,7 @@ class LongGame : public ::testing::Test {
     }
 
     std::uint32_t clock = 0;
-    platform::ClockSeededRandom random{[this] { return clock += 7; }};
+    core::ClockSeededRandom random{[this] { return clock += 7; }};
     int terminations = 0;
     std::vector<int> pauses;
     game::GameState state;

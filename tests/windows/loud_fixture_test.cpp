@@ -2,9 +2,10 @@
 // test that met it, and says what it was.
 #include <gtest/gtest-spi.h>
 
-#include "platform/application.h"
-#include "platform/message_box.h"
-#include "platform/picture_resources.h"
+#include "platform/desktop/application.h"
+#include "platform/desktop/guarded.h"
+#include "platform/desktop/message_boxes.h"
+#include "platform/pictures/picture_resources.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {

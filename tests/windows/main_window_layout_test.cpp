@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "platform/jpeg_picture_box.h"
+#include "platform/widgets/jpeg_picture_box.h"
 
 #include "tests/windows/game_window_fixture.h"
 

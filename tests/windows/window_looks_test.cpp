@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "platform/digital_clock.h"
-#include "platform/jpeg_picture_box.h"
+#include "platform/widgets/digital_clock.h"
+#include "platform/widgets/jpeg_picture_box.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {

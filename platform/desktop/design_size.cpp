@@ -1,0 +1,27 @@
+#include "platform/desktop/design_size.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+namespace platform {
+
+bool WindowSystemSetsSize() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void SetDesignSize(QWidget& window, QSize size) {
+    if (WindowSystemSetsSize()) {
+        window.resize(size);
+    } else {
+        window.setFixedSize(size);
+    }
+}
+
+void ReleaseFixedSize(QWidget& window) {
+    if (WindowSystemSetsSize() && window.minimumSize() == window.maximumSize()) {
+        window.setMinimumSize(0, 0);
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+}  // namespace platform
