@@ -1,6 +1,6 @@
 // The bitmap encoder of the icons, checked by reading what it writes with Qt's own BMP reader.
 
-#include "assets/generator/bmp_writer.h"
+#include "tools/picture_generator/bmp_writer.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 // The GIF encoder, checked by decoding what it writes with Qt's own GIF reader.
 
-#include "assets/generator/gif_writer.h"
+#include "tools/picture_generator/gif_writer.h"
 
 #include <QBuffer>
 #include <QByteArray>

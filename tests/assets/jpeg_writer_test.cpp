@@ -1,6 +1,6 @@
 // The JPEG encoder, checked by decoding what it writes with the program's own JPEG decoder.
 
-#include "assets/generator/jpeg_writer.h"
+#include "tools/picture_generator/jpeg_writer.h"
 #include "core/jpeg_decoder.h"
 
 #include <QTemporaryDir>

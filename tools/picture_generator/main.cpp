@@ -1,16 +1,16 @@
 // Draws the game's pictures into the directory named on the command line.
 
-#include "assets/generator/banner_picture.h"
-#include "assets/generator/bmp_writer.h"
-#include "assets/generator/board_picture.h"
-#include "assets/generator/decoration_picture.h"
-#include "assets/generator/gif_writer.h"
-#include "assets/generator/icon_pictures.h"
-#include "assets/generator/jpeg_writer.h"
-#include "assets/generator/mascot_animation.h"
-#include "assets/generator/paint_kit.h"
-#include "assets/generator/prize_pictures.h"
-#include "assets/generator/sticker_picture.h"
+#include "tools/picture_generator/banner_picture.h"
+#include "tools/picture_generator/bmp_writer.h"
+#include "tools/picture_generator/board_picture.h"
+#include "tools/picture_generator/decoration_picture.h"
+#include "tools/picture_generator/gif_writer.h"
+#include "tools/picture_generator/icon_pictures.h"
+#include "tools/picture_generator/jpeg_writer.h"
+#include "tools/picture_generator/mascot_animation.h"
+#include "tools/picture_generator/paint_kit.h"
+#include "tools/picture_generator/prize_pictures.h"
+#include "tools/picture_generator/sticker_picture.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
     }
     const QGuiApplication application(argc, argv);
     if (argc != 2) {
-        std::cerr << "usage: virola_asset_generator <output directory>\n";
+        std::cerr << "usage: virola_picture_generator <output directory>\n";
         return 2;
     }
     if (!HasTheFont()) {

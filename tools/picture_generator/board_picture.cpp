@@ -1,6 +1,6 @@
-#include "assets/generator/board_picture.h"
+#include "tools/picture_generator/board_picture.h"
 
-#include "assets/generator/paint_kit.h"
+#include "tools/picture_generator/paint_kit.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "assets/generator/icon_pictures.h"
+#include "tools/picture_generator/icon_pictures.h"
 
-#include "assets/generator/paint_kit.h"
+#include "tools/picture_generator/paint_kit.h"
 
 namespace assets {
 

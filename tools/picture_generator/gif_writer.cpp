@@ -1,7 +1,7 @@
-#include "assets/generator/gif_writer.h"
+#include "tools/picture_generator/gif_writer.h"
 
-#include "assets/generator/gif_lzw.h"
-#include "assets/generator/gif_palette.h"
+#include "tools/picture_generator/gif_lzw.h"
+#include "tools/picture_generator/gif_palette.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "assets/generator/icon_pictures.h"
+#include "tools/picture_generator/icon_pictures.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "assets/generator/gif_palette.h"
+#include "tools/picture_generator/gif_palette.h"
 
 #include <algorithm>
 #include <array>

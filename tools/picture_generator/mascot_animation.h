@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/generator/gif_writer.h"
+#include "tools/picture_generator/gif_writer.h"
 
 #include <vector>
 

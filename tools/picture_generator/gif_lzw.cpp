@@ -1,4 +1,4 @@
-#include "assets/generator/gif_lzw.h"
+#include "tools/picture_generator/gif_lzw.h"
 
 #include <unordered_map>
 

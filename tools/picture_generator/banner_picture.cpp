@@ -1,6 +1,6 @@
-#include "assets/generator/banner_picture.h"
+#include "tools/picture_generator/banner_picture.h"
 
-#include "assets/generator/paint_kit.h"
+#include "tools/picture_generator/paint_kit.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "assets/generator/jpeg_writer.h"
+#include "tools/picture_generator/jpeg_writer.h"
 
 #include <csetjmp>
 #include <cstdio>

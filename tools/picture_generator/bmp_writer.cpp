@@ -1,4 +1,4 @@
-#include "assets/generator/bmp_writer.h"
+#include "tools/picture_generator/bmp_writer.h"
 
 #include <cstdint>
 #include <fstream>

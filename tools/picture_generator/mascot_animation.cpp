@@ -1,6 +1,6 @@
-#include "assets/generator/mascot_animation.h"
+#include "tools/picture_generator/mascot_animation.h"
 
-#include "assets/generator/paint_kit.h"
+#include "tools/picture_generator/paint_kit.h"
 
 #include <QPainterPath>
 

@@ -1,7 +1,7 @@
-#include "assets/generator/prize_pictures.h"
+#include "tools/picture_generator/prize_pictures.h"
 
-#include "assets/generator/paint_kit.h"
 #include "assets/pictures.h"
+#include "tools/picture_generator/paint_kit.h"
 
 #include "game/prize_table.h"
 

@@ -1,7 +1,7 @@
-#include "assets/generator/sticker_picture.h"
+#include "tools/picture_generator/sticker_picture.h"
 
-#include "assets/generator/decoration_picture.h"
-#include "assets/generator/paint_kit.h"
+#include "tools/picture_generator/decoration_picture.h"
+#include "tools/picture_generator/paint_kit.h"
 
 namespace assets {
 

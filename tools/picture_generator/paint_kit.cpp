@@ -1,4 +1,4 @@
-#include "assets/generator/paint_kit.h"
+#include "tools/picture_generator/paint_kit.h"
 
 #include <QPainterPath>
 #include <QPen>
