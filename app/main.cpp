@@ -21,17 +21,17 @@
 #include "platform/widgets/fonts.h"
 
 int main(int argc, char** argv) {
-    if (const auto answer = EarlyAnswer(argc, argv, VIROLA_VERSION)) {
+    if (const auto answer = earlyAnswer(argc, argv, VIROLA_VERSION)) {
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
     // The game reads no arguments of its own; Qt takes its standard ones and ignores the rest.
-    const std::unique_ptr<QApplication> application = platform::StartApplication(argc, argv);
-    platform::UseUtf8CharacterType();
-    const std::jthread fonts = platform::StartLoadingFonts();
-    platform::InstallQtTranslations();
-    platform::SetApplicationTitle("ВИРОЛА");
-    QApplication::setWindowIcon(platform::IconResource(assets::pictures::kAppIcon));
+    const std::unique_ptr<QApplication> application = platform::startApplication(argc, argv);
+    platform::useUtf8CharacterType();
+    const std::jthread fonts = platform::startLoadingFonts();
+    platform::installQtTranslations();
+    platform::setApplicationTitle("ВИРОЛА");
+    QApplication::setWindowIcon(platform::iconResource(assets::pictures::kAppIcon));
     // Lets the desktop match the window to its menu entry.
     QGuiApplication::setDesktopFileName("io.github.virola.Virola");
 
@@ -41,13 +41,13 @@ int main(int argc, char** argv) {
     // «Помощь» is pressed, and the main window is still the one whose closing ends the game.
     TForm2 helpWindow;
     TForm1 mainWindow(game, helpWindow, random);
-    platform::ReportMissingFaces();
+    platform::reportMissingFaces();
     mainWindow.show();
     // The icon's other sizes, up to 256 pixels for docks and window switchers, once the window
     // is on the screen: the window system takes every size at once, which start-up need not wait
     // for.
-    platform::AfterFirstFrame(mainWindow, [] {
-        QApplication::setWindowIcon(platform::SizedIcon(assets::pictures::kAppIcons));
+    platform::afterFirstFrame(mainWindow, [] {
+        QApplication::setWindowIcon(platform::sizedIcon(assets::pictures::kAppIcons));
     });
     return QApplication::exec();
 }

@@ -27,37 +27,37 @@ struct Decoder {
     ErrorManager errors;
 };
 
-ErrorManager& ErrorsOf(j_common_ptr info) {
+ErrorManager& errorsOf(j_common_ptr info) {
     return *reinterpret_cast<ErrorManager*>(info->err);
 }
 
 extern "C" {
 
-static void ExitByJump(j_common_ptr info) {
-    ErrorManager& errors = ErrorsOf(info);
+static void exitByJump(j_common_ptr info) {
+    ErrorManager& errors = errorsOf(info);
     (*errors.base.format_message)(info, errors.message);
     std::longjmp(errors.escape, 1);
 }
 
-static void CountWarning(j_common_ptr info, int level) {
+static void countWarning(j_common_ptr info, int level) {
     // Negative levels are warnings; the others are trace output we never show.
     if (level >= 0) {
         return;
     }
-    ErrorManager& errors = ErrorsOf(info);
+    ErrorManager& errors = errorsOf(info);
     if (errors.warnings++ == 0) {
         (*errors.base.format_message)(info, errors.message);
     }
 }
 
-static void PrintNothing(j_common_ptr) {}
+static void printNothing(j_common_ptr) {}
 
 }  // extern "C"
 
 // Each step below runs libjpeg calls under its own setjmp. Their frames, and the frames of the
 // callbacks above, hold only trivially destructible objects, so the longjmp skips no destructor.
 
-bool ReadHeader(Decoder& decoder, const std::uint8_t* data, std::size_t size) {
+bool readHeader(Decoder& decoder, const std::uint8_t* data, std::size_t size) {
     if (setjmp(decoder.errors.escape) != 0) {
         return false;
     }
@@ -67,7 +67,7 @@ bool ReadHeader(Decoder& decoder, const std::uint8_t* data, std::size_t size) {
     return decoder.errors.warnings == 0;
 }
 
-bool StartDecompress(Decoder& decoder) {
+bool startDecompress(Decoder& decoder) {
     if (setjmp(decoder.errors.escape) != 0) {
         return false;
     }
@@ -76,7 +76,7 @@ bool StartDecompress(Decoder& decoder) {
     return decoder.errors.warnings == 0;
 }
 
-bool ReadRows(Decoder& decoder, JpegRows rows) {
+bool readRows(Decoder& decoder, JpegRows rows) {
     if (setjmp(decoder.errors.escape) != 0) {
         return false;
     }
@@ -90,20 +90,20 @@ bool ReadRows(Decoder& decoder, JpegRows rows) {
     return decoder.errors.warnings == 0;
 }
 
-std::string Failure(const Decoder& decoder) {
+std::string failure(const Decoder& decoder) {
     const char* reason =
         decoder.errors.message[0] != '\0' ? decoder.errors.message : "the data could not be read";
     return std::string("JPEG: ") + reason;
 }
 
-// Owns the libjpeg decompressor for one DecodeJpeg call.
+// Owns the libjpeg decompressor for one decodeJpeg call.
 class DecoderGuard {
   public:
     DecoderGuard() {
         decoder_.info.err = jpeg_std_error(&decoder_.errors.base);
-        decoder_.errors.base.error_exit = ExitByJump;
-        decoder_.errors.base.emit_message = CountWarning;
-        decoder_.errors.base.output_message = PrintNothing;
+        decoder_.errors.base.error_exit = exitByJump;
+        decoder_.errors.base.emit_message = countWarning;
+        decoder_.errors.base.output_message = printNothing;
     }
     // Destroying a decompressor that was never created, or failed half way, is allowed.
     ~DecoderGuard() { jpeg_destroy_decompress(&decoder_.info); }
@@ -118,11 +118,11 @@ class DecoderGuard {
 
 }  // namespace
 
-std::string DecodeJpegInto(std::span<const std::uint8_t> bytes, const JpegRowsFor& rowsFor) {
+std::string decodeJpegInto(std::span<const std::uint8_t> bytes, const JpegRowsFor& rowsFor) {
     DecoderGuard guard;
     Decoder& decoder = guard.decoder();
-    if (!ReadHeader(decoder, bytes.data(), bytes.size())) {
-        return Failure(decoder);
+    if (!readHeader(decoder, bytes.data(), bytes.size())) {
+        return failure(decoder);
     }
 
     const auto width = static_cast<std::int64_t>(decoder.info.image_width);
@@ -132,8 +132,8 @@ std::string DecodeJpegInto(std::span<const std::uint8_t> bytes, const JpegRowsFo
                std::to_string(height) + ")";
     }
 
-    if (!StartDecompress(decoder)) {
-        return Failure(decoder);
+    if (!startDecompress(decoder)) {
+        return failure(decoder);
     }
     if (decoder.info.output_components != 3) {
         return "JPEG: the picture cannot be shown in RGB";
@@ -144,15 +144,15 @@ std::string DecodeJpegInto(std::span<const std::uint8_t> bytes, const JpegRowsFo
     if (rows.first == nullptr) {
         return "JPEG: no memory for the picture";
     }
-    if (!ReadRows(decoder, rows)) {
-        return Failure(decoder);
+    if (!readRows(decoder, rows)) {
+        return failure(decoder);
     }
     return {};
 }
 
-JpegResult DecodeJpeg(std::span<const std::uint8_t> bytes) {
+JpegResult decodeJpeg(std::span<const std::uint8_t> bytes) {
     DecodedJpeg image;
-    std::string error = DecodeJpegInto(bytes, [&image](int width, int height) {
+    std::string error = decodeJpegInto(bytes, [&image](int width, int height) {
         image.width = width;
         image.height = height;
         const std::size_t stride = static_cast<std::size_t>(width) * 3;

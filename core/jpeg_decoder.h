@@ -30,7 +30,7 @@ inline constexpr std::int64_t kMaxJpegPixels = 16 * 1024 * 1024;
 // Decodes a JPEG file held in memory through libjpeg. Colour and greyscale files both come out
 // as RGB. Damaged data, including data that merely ends early (libjpeg only warns about that),
 // gives an error rather than a partly grey picture.
-JpegResult DecodeJpeg(std::span<const std::uint8_t> bytes);
+JpegResult decodeJpeg(std::span<const std::uint8_t> bytes);
 
 // Where the rows of a picture go: the first row's first byte and the distance from one row to
 // the next. A null first row refuses the picture.
@@ -40,9 +40,9 @@ struct JpegRows {
 };
 using JpegRowsFor = std::function<JpegRows(int width, int height)>;
 
-// Decodes as DecodeJpeg does, but straight into the rows rowsFor gives once the size is known,
+// Decodes as decodeJpeg does, but straight into the rows rowsFor gives once the size is known,
 // three bytes a pixel as in DecodedJpeg, so a picture for the screen needs no second copy.
 // Returns an empty string, or the sentence saying why there is no picture.
-std::string DecodeJpegInto(std::span<const std::uint8_t> bytes, const JpegRowsFor& rowsFor);
+std::string decodeJpegInto(std::span<const std::uint8_t> bytes, const JpegRowsFor& rowsFor);
 
 }  // namespace core

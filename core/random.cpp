@@ -6,7 +6,7 @@
 
 namespace core {
 
-std::uint32_t UtcMillisecondsOfDay() {
+std::uint32_t utcMillisecondsOfDay() {
     using namespace std::chrono;
     const auto now = time_point_cast<milliseconds>(system_clock::now());
     const auto sinceMidnight = now - floor<days>(now);
@@ -19,7 +19,7 @@ constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
 
 // Spreads neighbouring seeds (clock readings a millisecond apart) over the whole state; fed in
 // raw, they give sequences whose early values are correlated.
-std::uint64_t SplitMix64(std::uint64_t value) {
+std::uint64_t splitMix64(std::uint64_t value) {
     value += 0x9E3779B97F4A7C15ULL;
     value = (value ^ (value >> 30U)) * 0xBF58476D1CE4E5B9ULL;
     value = (value ^ (value >> 27U)) * 0x94D049BB133111EBULL;
@@ -28,21 +28,21 @@ std::uint64_t SplitMix64(std::uint64_t value) {
 }  // namespace
 
 ClockSeededRandom::ClockSeededRandom(Clock clock) : clock_(std::move(clock)) {
-    Seed(0);
+    seed(0);
 }
 
-void ClockSeededRandom::Seed(std::uint32_t seed) {
+void ClockSeededRandom::seed(std::uint32_t seed) {
     state_ = 0;
-    Next32();
-    state_ += SplitMix64(seed);
-    Next32();
+    next32();
+    state_ += splitMix64(seed);
+    next32();
 }
 
-void ClockSeededRandom::Randomize() {
-    Seed(clock_());
+void ClockSeededRandom::randomize() {
+    seed(clock_());
 }
 
-std::uint32_t ClockSeededRandom::Next32() {
+std::uint32_t ClockSeededRandom::next32() {
     const std::uint64_t old = state_;
     state_ = old * kMultiplier + kIncrement;
     const auto xorShifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
@@ -50,16 +50,16 @@ std::uint32_t ClockSeededRandom::Next32() {
     return (xorShifted >> rotation) | (xorShifted << ((32U - rotation) & 31U));
 }
 
-std::int32_t ClockSeededRandom::Random(std::int32_t n) {
+std::int32_t ClockSeededRandom::random(std::int32_t n) {
     if (n <= 0) {
         throw std::invalid_argument("Random needs a positive bound");
     }
     // Rejecting the low remainder of 2^32 leaves every residue equally likely.
     const auto bound = static_cast<std::uint32_t>(n);
     const std::uint32_t threshold = (0U - bound) % bound;
-    std::uint32_t candidate = Next32();
+    std::uint32_t candidate = next32();
     while (candidate < threshold) {
-        candidate = Next32();
+        candidate = next32();
     }
     return static_cast<std::int32_t>(candidate % bound);
 }

@@ -12,14 +12,14 @@ class RandomSource {
     virtual ~RandomSource() = default;
 
     // Seeds the generator from the clock.
-    virtual void Randomize() = 0;
+    virtual void randomize() = 0;
 
     // A uniformly distributed integer in 0 ... n - 1; n must be positive.
-    virtual std::int32_t Random(std::int32_t n) = 0;
+    virtual std::int32_t random(std::int32_t n) = 0;
 };
 
 // Milliseconds since midnight, UTC, of the system clock.
-std::uint32_t UtcMillisecondsOfDay();
+std::uint32_t utcMillisecondsOfDay();
 
 // A 32-bit permuted congruential generator (PCG XSH RR). The same seed always gives the same
 // sequence, on every compiler and standard library.
@@ -27,14 +27,14 @@ class ClockSeededRandom final : public RandomSource {
   public:
     using Clock = std::function<std::uint32_t()>;
 
-    explicit ClockSeededRandom(Clock clock = UtcMillisecondsOfDay);
+    explicit ClockSeededRandom(Clock clock = utcMillisecondsOfDay);
 
-    void Seed(std::uint32_t seed);
-    void Randomize() override;
-    std::int32_t Random(std::int32_t n) override;
+    void seed(std::uint32_t seed);
+    void randomize() override;
+    std::int32_t random(std::int32_t n) override;
 
   private:
-    std::uint32_t Next32();
+    std::uint32_t next32();
 
     Clock clock_;
     std::uint64_t state_ = 0;

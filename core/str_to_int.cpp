@@ -9,7 +9,7 @@ namespace {
 // The message is read as a C string, so a NUL in the text would end it there: each NUL is written
 // as the sign for it, U+2400, and every other byte as it is. Appended into one buffer: prepending
 // the quote would move the text, a copy GCC 12 at -O3 misreads as overlapping.
-std::string ConversionMessage(std::string_view text) {
+std::string conversionMessage(std::string_view text) {
     constexpr std::string_view kNulSign = "\u2400";
     constexpr std::string_view kTail = "' is not a valid integer value";
     std::string message;
@@ -26,7 +26,7 @@ std::string ConversionMessage(std::string_view text) {
     return message;
 }
 
-std::optional<int> DigitValue(char c, int base) {
+std::optional<int> digitValue(char c, int base) {
     int value = -1;
     if (c >= '0' && c <= '9') {
         value = c - '0';
@@ -42,13 +42,13 @@ std::optional<int> DigitValue(char c, int base) {
 }
 
 // Accumulates digits into a value no larger than limit; fails on a stray character or overflow.
-std::optional<std::int64_t> ReadDigits(std::string_view digits, int base, std::int64_t limit) {
+std::optional<std::int64_t> readDigits(std::string_view digits, int base, std::int64_t limit) {
     if (digits.empty()) {
         return std::nullopt;
     }
     std::int64_t value = 0;
     for (char c : digits) {
-        std::optional<int> digit = DigitValue(c, base);
+        std::optional<int> digit = digitValue(c, base);
         if (!digit) {
             return std::nullopt;
         }
@@ -60,7 +60,7 @@ std::optional<std::int64_t> ReadDigits(std::string_view digits, int base, std::i
     return value;
 }
 
-std::string_view StripHexPrefix(std::string_view text, bool& isHex) {
+std::string_view stripHexPrefix(std::string_view text, bool& isHex) {
     isHex = true;
     if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
         return text.substr(1);
@@ -74,9 +74,9 @@ std::string_view StripHexPrefix(std::string_view text, bool& isHex) {
 
 }  // namespace
 
-ConvertError::ConvertError(std::string_view text) : std::runtime_error(ConversionMessage(text)) {}
+ConvertError::ConvertError(std::string_view text) : std::runtime_error(conversionMessage(text)) {}
 
-std::int32_t StrToInt(std::string_view text) {
+std::int32_t strToInt(std::string_view text) {
     std::string_view rest = text;
     while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) {
         rest.remove_prefix(1);
@@ -87,12 +87,12 @@ std::int32_t StrToInt(std::string_view text) {
         rest.remove_prefix(1);
     }
     bool isHex = false;
-    rest = StripHexPrefix(rest, isHex);
+    rest = stripHexPrefix(rest, isHex);
 
     constexpr std::int64_t kMaxPattern = 0xFFFF'FFFF;
     constexpr std::int64_t kMaxMagnitude = 2'147'483'648;  // |INT32_MIN|
     std::optional<std::int64_t> magnitude =
-        isHex ? ReadDigits(rest, 16, kMaxPattern) : ReadDigits(rest, 10, kMaxMagnitude);
+        isHex ? readDigits(rest, 16, kMaxPattern) : readDigits(rest, 10, kMaxMagnitude);
     if (!magnitude) {
         throw ConvertError(text);
     }

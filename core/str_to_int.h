@@ -26,6 +26,6 @@ class ConvertError : public std::runtime_error {
 //
 // Everything else throws ConvertError, whose message quotes the whole original text, a NUL in it
 // written as U+2400 ("␀") so that the message does not end there.
-std::int32_t StrToInt(std::string_view text);
+std::int32_t strToInt(std::string_view text);
 
 }  // namespace core

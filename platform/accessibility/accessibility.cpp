@@ -70,12 +70,12 @@ class AccessiblePicture final : public AccessibleDisplay {
 };
 
 // Our windows are plain widgets, which Qt would show as fillers inside the application.
-bool IsOwnWindow(const QString& className, const QWidget& widget) {
+bool isOwnWindow(const QString& className, const QWidget& widget) {
     return widget.isWindow() && className == widget.metaObject()->className() &&
            widget.metaObject()->superClass() == &QWidget::staticMetaObject;
 }
 
-QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+QAccessibleInterface* createInterface(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) {
         return nullptr;
     }
@@ -92,7 +92,7 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
     if (className == Announcer::staticMetaObject.className()) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
     }
-    if (IsOwnWindow(className, *widget)) {
+    if (isOwnWindow(className, *widget)) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     }
     return nullptr;
@@ -100,8 +100,8 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 
 }  // namespace
 
-void InstallAccessibleInterfaces() {
-    QAccessible::installFactory(CreateInterface);
+void installAccessibleInterfaces() {
+    QAccessible::installFactory(createInterface);
 }
 
 }  // namespace platform

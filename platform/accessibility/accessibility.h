@@ -7,6 +7,6 @@ namespace platform {
 // also gives its description as text laid over it), the announcer as a notification. Qt keeps the
 // first accessible object it makes for a widget, so this runs before a window creates its widgets;
 // calling it again does nothing.
-void InstallAccessibleInterfaces();
+void installAccessibleInterfaces();
 
 }  // namespace platform

@@ -8,33 +8,33 @@
 namespace platform {
 
 namespace {
-QString& Title() {
+QString& storedTitle() {
     static QString title;
     return title;
 }
-QPointer<QWidget>& Main() {
+QPointer<QWidget>& storedMainWindow() {
     static QPointer<QWidget> window;
     return window;
 }
 }  // namespace
 
-void SetMainWindow(QWidget* window) {
-    Main() = window;
+void setMainWindow(QWidget* window) {
+    storedMainWindow() = window;
 }
 
-QWidget* MainWindow() {
-    return Main();
+QWidget* mainWindow() {
+    return storedMainWindow();
 }
 
-void SetApplicationTitle(const QString& title) {
-    Title() = title;
+void setApplicationTitle(const QString& title) {
+    storedTitle() = title;
 }
 
-QString ApplicationTitle() {
-    return Title();
+QString applicationTitle() {
+    return storedTitle();
 }
 
-void TerminateProcess() {
+void terminateProcess() {
     std::_Exit(EXIT_SUCCESS);
 }
 

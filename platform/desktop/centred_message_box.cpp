@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-QMargins FrameOf(const QWidget& window) {
+QMargins frameOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
     return {client.left() - frame.left(), client.top() - frame.top(),
@@ -23,14 +23,14 @@ QMargins FrameOf(const QWidget& window) {
 
 // The frame the window manager will give a box not yet on the screen: the one it gave the
 // program's other windows, or none when nothing is framed.
-QMargins ExpectedFrame(const QWidget& box) {
+QMargins expectedFrame(const QWidget& box) {
     const QWidget* active = QApplication::activeWindow();
     if (active != nullptr && active != &box && active->isVisible()) {
-        return FrameOf(*active);
+        return frameOf(*active);
     }
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != &box && window->isVisible() && !FrameOf(*window).isNull()) {
-            return FrameOf(*window);
+        if (window != &box && window->isVisible() && !frameOf(*window).isNull()) {
+            return frameOf(*window);
         }
     }
     return {};
@@ -39,7 +39,7 @@ QMargins ExpectedFrame(const QWidget& box) {
 // A window manager puts the caption between the frame's icon and its buttons (minimise, maximise,
 // close); QMessageBox leaves room for the caption alone, so a box with a short text would show
 // its caption as "…".
-int CaptionRoom(const QWidget& box) {
+int captionRoom(const QWidget& box) {
     constexpr int kFrameControls = 4;
     constexpr int kFrameControlWidth = 24;
     QFont font = box.font();
@@ -48,7 +48,7 @@ int CaptionRoom(const QWidget& box) {
            kFrameControls * kFrameControlWidth + kFrameControlWidth;
 }
 
-QScreen* ScreenFor(const QWidget& box) {
+QScreen* screenFor(const QWidget& box) {
     const QWidget* active = QApplication::activeWindow();
     return active != nullptr && active->screen() != nullptr ? active->screen() : box.screen();
 }
@@ -56,17 +56,17 @@ QScreen* ScreenFor(const QWidget& box) {
 }  // namespace
 
 CentredMessageBox::CentredMessageBox(Icon icon, const QString& caption, const QString& text)
-    : QMessageBox(icon, caption, text, QMessageBox::Ok, MainWindow()) {
+    : QMessageBox(icon, caption, text, QMessageBox::Ok, mainWindow()) {
     // QMessageBox sizes itself to its layout's least width whenever it lays itself out: the row
     // of buttons spans the box, so its least width makes room for the caption.
     auto* buttons = findChild<QDialogButtonBox*>();
     const QMargins margins = layout()->contentsMargins() + contentsMargins();
-    buttons->setMinimumWidth(CaptionRoom(*this) - margins.left() - margins.right());
+    buttons->setMinimumWidth(captionRoom(*this) - margins.left() - margins.right());
 }
 
 bool CentredMessageBox::event(QEvent* event) {
     const bool handled = QMessageBox::event(event);
-    ReleaseFixedSize(*this);
+    releaseFixedSize(*this);
     return handled;
 }
 
@@ -77,9 +77,9 @@ void CentredMessageBox::showEvent(QShowEvent* event) {
     // loaded machine the window system reports that move late, and the box ends up there.
     setAttribute(Qt::WA_Moved);
     QMessageBox::showEvent(event);
-    const QMargins frame = ExpectedFrame(*this);
+    const QMargins frame = expectedFrame(*this);
     const QSize framed = size().grownBy(frame);
-    const QRect screen = ScreenFor(*this)->availableGeometry();
+    const QRect screen = screenFor(*this)->availableGeometry();
     const QPoint frameTopLeft(screen.x() + (screen.width() - framed.width()) / 2,
                               screen.y() + (screen.height() - framed.height()) / 2);
     setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
@@ -88,7 +88,7 @@ void CentredMessageBox::showEvent(QShowEvent* event) {
 
 void CentredMessageBox::resizeEvent(QResizeEvent* event) {
     QMessageBox::resizeEvent(event);
-    if (!WindowSystemSetsSize()) {
+    if (!windowSystemSetsSize()) {
         // A window manager keeps a box at the size QMessageBox fixed; without one, a resize
         // asked of the X server goes through, and is undone here.
         if (minimumSize() == maximumSize() && size() != minimumSize()) {

@@ -5,20 +5,20 @@
 
 namespace platform {
 
-bool WindowSystemSetsSize() {
+bool windowSystemSetsSize() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void SetDesignSize(QWidget& window, QSize size) {
-    if (WindowSystemSetsSize()) {
+void setDesignSize(QWidget& window, QSize size) {
+    if (windowSystemSetsSize()) {
         window.resize(size);
     } else {
         window.setFixedSize(size);
     }
 }
 
-void ReleaseFixedSize(QWidget& window) {
-    if (WindowSystemSetsSize() && window.minimumSize() == window.maximumSize()) {
+void releaseFixedSize(QWidget& window) {
+    if (windowSystemSetsSize() && window.minimumSize() == window.maximumSize()) {
         window.setMinimumSize(0, 0);
         window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }

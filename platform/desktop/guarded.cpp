@@ -8,11 +8,11 @@
 
 namespace platform {
 
-void RunGuarded(const std::function<void()>& handler) {
+void runGuarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
+        showErrorBox(QString::fromUtf8(error.what()));
     }
 }
 

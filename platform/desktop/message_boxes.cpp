@@ -6,18 +6,18 @@
 namespace platform {
 
 namespace {
-void ShowBox(QMessageBox::Icon icon, const QString& text) {
-    CentredMessageBox box(icon, ApplicationTitle(), text);
+void showBox(QMessageBox::Icon icon, const QString& text) {
+    CentredMessageBox box(icon, applicationTitle(), text);
     box.exec();
 }
 }  // namespace
 
-void ShowMessage(const QString& text) {
-    ShowBox(QMessageBox::NoIcon, text);
+void showMessage(const QString& text) {
+    showBox(QMessageBox::NoIcon, text);
 }
 
-void ShowErrorBox(const QString& message) {
-    ShowBox(QMessageBox::Critical, message + ".");
+void showErrorBox(const QString& message) {
+    showBox(QMessageBox::Critical, message + ".");
 }
 
 }  // namespace platform

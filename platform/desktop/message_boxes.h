@@ -6,10 +6,10 @@ namespace platform {
 
 // A modal message box centred on the screen: the text, no icon, one OK button and the application
 // title as caption. Returns when the player has closed it.
-void ShowMessage(const QString& text);
+void showMessage(const QString& text);
 
 // The application's default error box: the message with a full stop added, the error icon, one
 // OK button and the application title as caption. Returns when the player has closed it.
-void ShowErrorBox(const QString& message);
+void showErrorBox(const QString& message);
 
 }  // namespace platform

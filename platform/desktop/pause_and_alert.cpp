@@ -5,11 +5,11 @@
 
 namespace platform {
 
-void Pause(int milliseconds) {
+void pause(int milliseconds) {
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-void Alert(unsigned) {
+void alert(unsigned) {
     QApplication::beep();
 }
 

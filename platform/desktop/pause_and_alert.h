@@ -3,9 +3,9 @@
 namespace platform {
 
 // Blocks the calling thread for a while.
-void Pause(int milliseconds);
+void pause(int milliseconds);
 
 // Sounds the system alert. The platform has one alert sound, whatever the value asks for.
-void Alert(unsigned sound);
+void alert(unsigned sound);
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-void UseUtf8CharacterType() {
+void useUtf8CharacterType() {
     if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") {
         std::setlocale(LC_CTYPE, "C.UTF-8");
     }

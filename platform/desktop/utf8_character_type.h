@@ -7,6 +7,6 @@ namespace platform {
 // the POSIX locale, the locale of a bare container, it would store the UTF-8 bytes as Latin-1
 // letters. Called once the application object has applied the environment's locale and before a
 // window exists, this keeps a UTF-8 LC_CTYPE and otherwise takes C.UTF-8's, as Qt 6.5 does.
-void UseUtf8CharacterType();
+void useUtf8CharacterType();
 
 }  // namespace platform

@@ -12,26 +12,26 @@ namespace {
 
 constexpr QSize kDesignFrame{7, 33};
 
-int PlaceAlong(int design, int length, int freeStart, int freeLength) {
+int placeAlong(int design, int length, int freeStart, int freeLength) {
     const int fitting = std::min(design, freeStart + freeLength - length);
     return std::max(fitting, freeStart);
 }
 
 }  // namespace
 
-QPoint PlaceOnScreen(QPoint designPlace, QSize frameSize, const QRect& available) {
-    return {PlaceAlong(designPlace.x(), frameSize.width(), available.x(), available.width()),
-            PlaceAlong(designPlace.y(), frameSize.height(), available.y(), available.height())};
+QPoint placeOnScreen(QPoint designPlace, QSize frameSize, const QRect& available) {
+    return {placeAlong(designPlace.x(), frameSize.width(), available.x(), available.width()),
+            placeAlong(designPlace.y(), frameSize.height(), available.y(), available.height())};
 }
 
-void MoveOnScreen(QWidget& window, QPoint designPlace) {
+void moveOnScreen(QWidget& window, QPoint designPlace) {
     QScreen* screen = QGuiApplication::screenAt(designPlace);
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
     const QSize frame = window.size() + kDesignFrame;
     window.move(screen == nullptr ? designPlace
-                                  : PlaceOnScreen(designPlace, frame, screen->availableGeometry()));
+                                  : placeOnScreen(designPlace, frame, screen->availableGeometry()));
 }
 
 }  // namespace platform

@@ -22,34 +22,34 @@ struct HeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
-std::vector<HeldMessage>& Held() {
+std::vector<HeldMessage>& held() {
     static std::vector<HeldMessage> held;
     return held;
 }
 
-bool IsSet(const char* value) {
+bool isSet(const char* value) {
     return value != nullptr && *value != '\0';
 }
 
-void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         const std::string line =
-            NoDisplayLine(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+            noDisplayLine(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
         std::fputs(line.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    Held().push_back({type, context.file, context.line, context.function, context.category, text});
+    held().push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
 }  // namespace
 
-std::string NoDisplayLine(const char* display, const char* waylandDisplay) {
+std::string noDisplayLine(const char* display, const char* waylandDisplay) {
     std::string named;
-    if (IsSet(waylandDisplay)) {
+    if (isSet(waylandDisplay)) {
         named = std::string("WAYLAND_DISPLAY=") + waylandDisplay;
     }
-    if (IsSet(display)) {
+    if (isSet(display)) {
         named += (named.empty() ? "" : ", ") + std::string("DISPLAY=") + display;
     }
     if (named.empty()) {
@@ -59,16 +59,16 @@ std::string NoDisplayLine(const char* display, const char* waylandDisplay) {
     return "virola: cannot open a display to show the game on (" + named + ")\n";
 }
 
-std::unique_ptr<QApplication> StartApplication(int& argumentCount, char** arguments) {
-    previousHandler = qInstallMessageHandler(HoldOrEnd);
+std::unique_ptr<QApplication> startApplication(int& argumentCount, char** arguments) {
+    previousHandler = qInstallMessageHandler(holdOrEnd);
     auto application = std::make_unique<QApplication>(argumentCount, arguments);
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& message : Held()) {
+    for (const HeldMessage& message : held()) {
         const QMessageLogContext context(message.file, message.line, message.function,
                                          message.category);
         previousHandler(message.type, context, message.text);
     }
-    Held().clear();
+    held().clear();
     return application;
 }
 

@@ -11,9 +11,9 @@ namespace platform {
 // process with a signal and a page about reinstalling and plugins; this ends it with one line
 // saying there is no display, and exit status 1. Qt's other messages while it starts go on to
 // Qt's own handler once it has started.
-std::unique_ptr<QApplication> StartApplication(int& argumentCount, char** arguments);
+std::unique_ptr<QApplication> startApplication(int& argumentCount, char** arguments);
 
 // That line, from the values of DISPLAY and WAYLAND_DISPLAY (null when unset).
-std::string NoDisplayLine(const char* display, const char* waylandDisplay);
+std::string noDisplayLine(const char* display, const char* waylandDisplay);
 
 }  // namespace platform

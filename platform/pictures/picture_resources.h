@@ -10,9 +10,9 @@ namespace platform {
 // goes on without it and its place stays empty, but the loss is never silent.
 Q_DECLARE_LOGGING_CATEGORY(picturesLog)
 
-void ReportMissingPicture(const QString& resource);
+void reportMissingPicture(const QString& resource);
 
 // The icon in a resource, reported when it holds no picture.
-QIcon IconResource(const QString& resource);
+QIcon iconResource(const QString& resource);
 
 }  // namespace platform

@@ -52,7 +52,7 @@ class SizedIconEngine final : public QIconEngine {
         reader.setAutoDetectImageFormat(false);
         QImage image = reader.read();
         if (image.isNull()) {
-            ReportMissingPicture(file->resource);
+            reportMissingPicture(file->resource);
             return {};
         }
         if (image.width() > size.width() || image.height() > size.height()) {
@@ -75,7 +75,7 @@ class SizedIconEngine final : public QIconEngine {
 
 }  // namespace
 
-QIcon SizedIcon(std::span<const std::pair<int, const char*>> sizes) {
+QIcon sizedIcon(std::span<const std::pair<int, const char*>> sizes) {
     std::vector<IconFile> files;
     for (const auto& [side, resource] : sizes) {
         files.push_back({side, QString::fromLatin1(resource)});

@@ -13,7 +13,7 @@ struct Span {
     std::vector<double> weights;  // summing to 1
 };
 
-std::vector<Span> Spans(int sourceLength, int length, double factor) {
+std::vector<Span> spans(int sourceLength, int length, double factor) {
     std::vector<Span> spans(static_cast<std::size_t>(length));
     for (int i = 0; i < length; ++i) {
         const double from = i / factor;
@@ -35,14 +35,14 @@ std::vector<Span> Spans(int sourceLength, int length, double factor) {
 
 }  // namespace
 
-QImage ScaledSmoothly(const QImage& source, double factor) {
+QImage scaledSmoothly(const QImage& source, double factor) {
     const QImage input = source.convertToFormat(
         source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888);
     const int width = std::max(1, static_cast<int>(std::lround(input.width() * factor)));
     const int height = std::max(1, static_cast<int>(std::lround(input.height() * factor)));
     const int channels = input.depth() / 8;
-    const std::vector<Span> across = Spans(input.width(), width, factor);
-    const std::vector<Span> down = Spans(input.height(), height, factor);
+    const std::vector<Span> across = spans(input.width(), width, factor);
+    const std::vector<Span> down = spans(input.height(), height, factor);
 
     // Across first, into a line of sums per source row, then down.
     std::vector<double> rows(static_cast<std::size_t>(input.height()) *

@@ -10,6 +10,6 @@ namespace platform {
 // by up to half a pixel. The result has the rounded size; a last row or column that the
 // scaled picture only partly covers shows that part. A picture with alpha comes back
 // premultiplied, one without in three bytes a pixel.
-QImage ScaledSmoothly(const QImage& source, double factor);
+QImage scaledSmoothly(const QImage& source, double factor);
 
 }  // namespace platform

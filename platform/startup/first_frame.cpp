@@ -35,7 +35,7 @@ class FirstFrameWatcher final : public QObject {
 
 }  // namespace
 
-void AfterFirstFrame(QWidget& window, std::function<void()> then) {
+void afterFirstFrame(QWidget& window, std::function<void()> then) {
     new FirstFrameWatcher(window, std::move(then));
 }
 

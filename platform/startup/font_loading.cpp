@@ -7,7 +7,7 @@
 
 namespace platform {
 
-std::jthread StartLoadingFonts() {
+std::jthread startLoadingFonts() {
 #ifdef M_ARENA_MAX
     // glibc would give the thread a heap of its own, which costs a quarter of a megabyte more
     // than the same blocks kept in the one heap; the game's threads hardly ever allocate at once.

@@ -9,6 +9,6 @@ namespace platform {
 // first text is measured, and that text would wait for it in any case. The first text waits on
 // Qt's own lock until the database is full; nothing else changes. Needs the application object,
 // which must outlive the returned thread.
-[[nodiscard]] std::jthread StartLoadingFonts();
+[[nodiscard]] std::jthread startLoadingFonts();
 
 }  // namespace platform

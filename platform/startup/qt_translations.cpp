@@ -7,7 +7,7 @@
 
 namespace platform {
 
-void InstallQtTranslations() {
+void installQtTranslations() {
     // Qt's texts are English already: with no locale, or an English one, there is nothing to load.
     const QLocale::Language language = QLocale().language();
     if (language == QLocale::C || language == QLocale::English) {

@@ -12,22 +12,22 @@ namespace platform {
 
 namespace {
 // Pinned colours are the same in every colour group; the active one stands for them all.
-QColor WindowColour(const QWidget& widget) {
+QColor windowColour(const QWidget& widget) {
     return widget.palette().color(QPalette::Active, QPalette::Window);
 }
 }  // namespace
 
-ColourLabel::ColourLabel(QWidget* parent) : QLabel(parent), background_(WindowColour(*this)) {
+ColourLabel::ColourLabel(QWidget* parent) : QLabel(parent), background_(windowColour(*this)) {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void ColourLabel::setBackground(const QColor& colour) {
-    PinColours(*this, {{QPalette::Window, colour}});
+    pinColours(*this, {{QPalette::Window, colour}});
 }
 
 void ColourLabel::setTextColour(const QColor& colour) {
-    PinColours(*this, {{QPalette::WindowText, colour}});
+    pinColours(*this, {{QPalette::WindowText, colour}});
 }
 
 void ColourLabel::shareCaptions(const SharedCaptions* captions) {
@@ -56,7 +56,7 @@ void ColourLabel::changeEvent(QEvent* event) {
     // Every change of the palette, ours or one passed down from the window or the application,
     // comes through here.
     if (event->type() == QEvent::PaletteChange) {
-        background_ = WindowColour(*this);
+        background_ = windowColour(*this);
     }
     QLabel::changeEvent(event);
 }

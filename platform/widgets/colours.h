@@ -26,7 +26,7 @@ inline const QColor clBtnShadow{128, 128, 128};
 inline const QColor clGrayText{128, 128, 128};
 
 // A colour given as one number in the platform's blue-green-red byte order.
-inline QColor FromBgr(unsigned value) {
+inline QColor fromBgr(unsigned value) {
     return QColor(static_cast<int>(value & 0xFFU), static_cast<int>((value >> 8U) & 0xFFU),
                   static_cast<int>((value >> 16U) & 0xFFU));
 }

@@ -14,7 +14,7 @@ namespace {
 
 // Draws a one-pixel frame just inside rect: top and left in one colour, bottom and right in the
 // other. Light on top reads as raised, dark on top as lowered.
-void DrawBevel(QPainter& painter, const QRect& rect, const QColor& topLeft,
+void drawBevel(QPainter& painter, const QRect& rect, const QColor& topLeft,
                const QColor& bottomRight) {
     painter.setPen(topLeft);
     painter.drawLine(rect.topLeft(), rect.topRight());
@@ -31,7 +31,7 @@ DigitalClock::DigitalClock(QWidget* parent, TimeSource now)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The bevel is drawn in the classic button shades, not in a theme's, which may be dark.
-    PinColours(*this, {{QPalette::Light, colours::clBtnHighlight},
+    pinColours(*this, {{QPalette::Light, colours::clBtnHighlight},
                        {QPalette::Dark, colours::clBtnShadow}});
     connect(timer_, &QTimer::timeout, this, &DigitalClock::refresh);
     timer_->start(kRefreshMilliseconds);
@@ -39,11 +39,11 @@ DigitalClock::DigitalClock(QWidget* parent, TimeSource now)
 }
 
 void DigitalClock::setBackground(const QColor& colour) {
-    PinColours(*this, {{QPalette::Window, colour}});
+    pinColours(*this, {{QPalette::Window, colour}});
 }
 
 void DigitalClock::setTextColour(const QColor& colour) {
-    PinColours(*this, {{QPalette::WindowText, colour}});
+    pinColours(*this, {{QPalette::WindowText, colour}});
 }
 
 void DigitalClock::refresh() {
@@ -60,8 +60,8 @@ void DigitalClock::paintEvent(QPaintEvent*) {
     const QRect outer = rect();
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     painter.fillRect(outer, colours.color(QPalette::Window));
-    DrawBevel(painter, outer, colours.color(QPalette::Light), colours.color(QPalette::Dark));
-    DrawBevel(painter, inner, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+    drawBevel(painter, outer, colours.color(QPalette::Light), colours.color(QPalette::Dark));
+    drawBevel(painter, inner, colours.color(QPalette::Dark), colours.color(QPalette::Light));
     painter.setPen(colours.color(QPalette::WindowText));
     painter.drawText(inner.adjusted(1, 1, -1, -1), Qt::AlignCenter, text_);
 }

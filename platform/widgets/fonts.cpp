@@ -13,28 +13,28 @@ Q_LOGGING_CATEGORY(fontsLog, "virola.fonts")
 constexpr const char* kWindowFamily = "Liberation Sans";
 constexpr const char* kFixedPitchFamily = "Liberation Mono";
 
-QFont FontOf(const char* family, int pixelSize) {
+QFont fontOf(const char* family, int pixelSize) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     return font;
 }
 }  // namespace
 
-QFont WindowFont(int pixelSize) {
-    return FontOf(kWindowFamily, pixelSize);
+QFont windowFont(int pixelSize) {
+    return fontOf(kWindowFamily, pixelSize);
 }
 
-QFont FixedPitchFont(int pixelSize) {
-    QFont font = FontOf(kFixedPitchFamily, pixelSize);
+QFont fixedPitchFont(int pixelSize) {
+    QFont font = fontOf(kFixedPitchFamily, pixelSize);
     font.setFixedPitch(true);
     return font;
 }
 
-void ReportMissingFaces() {
+void reportMissingFaces() {
     // The faces the windows' texts were drawn in: what Qt chose for the two fonts, which the
     // windows have loaded already, costs nothing more to ask.
     QStringList missing;
-    for (const QFont& font : {WindowFont(11), FixedPitchFont(13)}) {
+    for (const QFont& font : {windowFont(11), fixedPitchFont(13)}) {
         if (QFontInfo(font).family() != font.family()) {
             missing.append(font.family());
         }

@@ -54,7 +54,7 @@ void GifAnimator::paintEvent(QPaintEvent* event) {
     }
     if (scaledFrom_ != frame.cacheKey() || scaled_.devicePixelRatio() != ratio) {
         scaled_ =
-            QPixmap::fromImage(ScaledSmoothly(frame.toImage(), ratio / frame.devicePixelRatio()));
+            QPixmap::fromImage(scaledSmoothly(frame.toImage(), ratio / frame.devicePixelRatio()));
         scaled_.setDevicePixelRatio(ratio);
         scaledFrom_ = frame.cacheKey();
     }

@@ -22,7 +22,7 @@ void JpegPictureBox::decode(const QByteArray& file, qreal fileRatio, qreal ratio
     // Decoded straight into the image the pixmap then keeps as it is: three bytes a pixel take a
     // quarter less memory than the screen's four, and drawing converts them exactly.
     QImage image;
-    const std::string error = core::DecodeJpegInto(
+    const std::string error = core::decodeJpegInto(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(file.constData()),
                                       static_cast<std::size_t>(file.size())),
         [&image](int width, int height) {
@@ -41,7 +41,7 @@ void JpegPictureBox::decode(const QByteArray& file, qreal fileRatio, qreal ratio
     if (fileRatio != ratio) {
         // Between the ratios the files are drawn for, the nearest larger picture is scaled
         // smoothly to the screen's own pixels.
-        image = ScaledSmoothly(image, ratio / fileRatio);
+        image = scaledSmoothly(image, ratio / fileRatio);
     }
     image.setDevicePixelRatio(ratio);
     picture_ = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);

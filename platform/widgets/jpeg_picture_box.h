@@ -10,7 +10,7 @@ class QPaintEvent;
 
 namespace platform {
 
-// Shows one JPEG picture, decoded by DecodeJpeg, at its own size in the window's pixels. Where the
+// Shows one JPEG picture, decoded by decodeJpeg, at its own size in the window's pixels. Where the
 // picture does not cover the box, the parent's background shows.
 //
 // A screen denser than 96 dpi gets the picture's variant drawn for it: Qt's "@2x" file beside the

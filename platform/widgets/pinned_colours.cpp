@@ -7,17 +7,17 @@
 namespace platform {
 namespace {
 
-bool IsTextRole(QPalette::ColorRole role) {
+bool isTextRole(QPalette::ColorRole role) {
     return role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
 }
 
 }  // namespace
 
-void PinColours(QWidget& widget, std::initializer_list<PinnedColour> colours) {
+void pinColours(QWidget& widget, std::initializer_list<PinnedColour> colours) {
     QPalette palette = widget.palette();
     for (const PinnedColour& pinned : colours) {
         palette.setColor(pinned.role, pinned.colour);
-        if (IsTextRole(pinned.role)) {
+        if (isTextRole(pinned.role)) {
             palette.setColor(QPalette::Disabled, pinned.role, colours::clGrayText);
         }
     }

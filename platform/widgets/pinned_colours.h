@@ -18,6 +18,6 @@ struct PinnedColour {
 // Holds these roles of the widget's palette at these colours whatever the desktop theme, for the
 // widget and, as palettes pass down, for its children that pin no colour of their own there.
 // Roles left out follow the theme. A disabled widget greys its text as the classic scheme does.
-void PinColours(QWidget& widget, std::initializer_list<PinnedColour> colours);
+void pinColours(QWidget& widget, std::initializer_list<PinnedColour> colours);
 
 }  // namespace platform

@@ -12,7 +12,7 @@ namespace {
 
 // The keys a line edit takes as text: one printable character, typed without Ctrl (Ctrl with
 // Alt is AltGr, which types characters on many layouts).
-bool IsTypedCharacter(const QKeyEvent& event) {
+bool isTypedCharacter(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (modifiers == Qt::ControlModifier ||
         modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
@@ -24,13 +24,13 @@ bool IsTypedCharacter(const QKeyEvent& event) {
 
 // Backspace as a line edit takes it: alone or with Shift. With Ctrl it deletes a word, which
 // counts as any other edit.
-bool IsBackspace(const QKeyEvent& event) {
+bool isBackspace(const QKeyEvent& event) {
     return event.key() == Qt::Key_Backspace &&
            (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
 }
 
 // Focus the player brings with the keyboard, or that comes back with the window.
-bool SelectsWholeText(Qt::FocusReason reason) {
+bool selectsWholeText(Qt::FocusReason reason) {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
            reason == Qt::ShortcutFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
@@ -40,7 +40,7 @@ bool SelectsWholeText(Qt::FocusReason reason) {
 // alone costs a quarter of a megabyte, so for that moment the application's font is the box's.
 // QGuiApplication's setter changes that one font and nothing else; QApplication's would also
 // reset every class's font and tell every widget.
-QLineEdit* NewLineEdit(QComboBox& box) {
+QLineEdit* newLineEdit(QComboBox& box) {
     struct FontLending {
         QFont application = QGuiApplication::font();
         ~FontLending() { QGuiApplication::setFont(application); }
@@ -49,7 +49,7 @@ QLineEdit* NewLineEdit(QComboBox& box) {
     return new QLineEdit(&box);
 }
 
-QStringList ItemTexts(const QComboBox& box) {
+QStringList itemTexts(const QComboBox& box) {
     QStringList texts;
     texts.reserve(box.count());
     for (int i = 0; i < box.count(); ++i) {
@@ -60,7 +60,7 @@ QStringList ItemTexts(const QComboBox& box) {
 
 }  // namespace
 
-TypeAheadResult TypeCharacter(const QStringList& items, const LineState& before,
+TypeAheadResult typeCharacter(const QStringList& items, const LineState& before,
                               const QString& character) {
     const bool selected = before.selectionLength > 0;
     const QString lookup =
@@ -84,7 +84,7 @@ Selector::Selector(QWidget* parent) : QComboBox(parent) {
     // Handing the box its line makes it editable as setEditable(true) does, but without first
     // making the drop-down list for a box that is not, then remaking it and sizing the box: the
     // list is made once, as an editable box's, when it is first needed.
-    QLineEdit* line = NewLineEdit(*this);
+    QLineEdit* line = newLineEdit(*this);
     line->setPalette(palette());
     setLineEdit(line);
     setInsertPolicy(QComboBox::NoInsert);
@@ -129,7 +129,7 @@ namespace {
 // Qt 6.4's line edit can leave its selection or caret partly outside the text after an undo and
 // redo; the next key would then wipe the text. Fitting them back in keeps every edit sane. On an
 // empty line such a selection cannot even be seen, yet it would cover the next character typed.
-void FitSelectionIntoText(QLineEdit& edit) {
+void fitSelectionIntoText(QLineEdit& edit) {
     const auto length = static_cast<int>(edit.text().size());
     if (!edit.hasSelectedText()) {
         if (length == 0) {
@@ -154,7 +154,7 @@ void Selector::handlePlayerEvent(Handler handler) {
         int& depth;
         ~DepthGuard() { --depth; }
     };
-    FitSelectionIntoText(*lineEdit());
+    fitSelectionIntoText(*lineEdit());
     const QString before = text();
     ++playerEventDepth_;
     bool reportAlways = false;
@@ -162,7 +162,7 @@ void Selector::handlePlayerEvent(Handler handler) {
         const DepthGuard guard{playerEventDepth_};
         reportAlways = handler();
     }
-    FitSelectionIntoText(*lineEdit());
+    fitSelectionIntoText(*lineEdit());
     if (reportAlways || text() != before) {
         emit changed();
     }
@@ -171,7 +171,7 @@ void Selector::handlePlayerEvent(Handler handler) {
 bool Selector::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (IsTypedCharacter(*key)) {
+        if (isTypedCharacter(*key)) {
             handlePlayerEvent([&] { return !typeCharacter(key->text()); });
             return true;
         }
@@ -183,7 +183,7 @@ bool Selector::eventFilter(QObject* watched, QEvent* event) {
             });
             return true;
         }
-        if (IsBackspace(*key)) {
+        if (isBackspace(*key)) {
             handlePlayerEvent([&] {
                 lineEdit()->event(key);
                 return true;
@@ -196,12 +196,12 @@ bool Selector::eventFilter(QObject* watched, QEvent* event) {
 
 void Selector::keyPressEvent(QKeyEvent* event) {
     handlePlayerEvent([&] {
-        if (IsTypedCharacter(*event)) {
+        if (isTypedCharacter(*event)) {
             event->accept();
             return !typeCharacter(event->text());
         }
         QComboBox::keyPressEvent(event);
-        return IsBackspace(*event);
+        return isBackspace(*event);
     });
 }
 
@@ -219,7 +219,8 @@ void Selector::wheelEvent(QWheelEvent* event) {
 
 bool Selector::typeCharacter(const QString& character) {
     QLineEdit* edit = lineEdit();
-    const TypeAheadResult result = TypeCharacter(ItemTexts(*this), lineState(), character);
+    const TypeAheadResult result =
+        platform::typeCharacter(itemTexts(*this), lineState(), character);
     if (result.item < 0) {
         edit->insert(character);
         return false;
@@ -237,7 +238,7 @@ bool Selector::typeCharacter(const QString& character) {
 
 void Selector::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
-    if (SelectsWholeText(event->reason())) {
+    if (selectsWholeText(event->reason())) {
         lineEdit()->selectAll();
     }
 }

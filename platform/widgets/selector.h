@@ -34,7 +34,7 @@ struct TypeAheadResult {
 // becomes the text, with the completed tail (what follows the looked-up string) selected and the
 // caret at the end. When no item begins with it the character is inserted as a line edit does:
 // in place of the selection, or at the caret, which then follows it.
-TypeAheadResult TypeCharacter(const QStringList& items, const LineState& before,
+TypeAheadResult typeCharacter(const QStringList& items, const LineState& before,
                               const QString& character);
 
 // An editable drop-down list: the player picks an item or types any text, helped by the
@@ -62,7 +62,7 @@ class Selector : public QComboBox {
     // Shows text; when an item has exactly that text it also becomes the current item.
     void setText(const QString& text);
 
-    // The line's text, selection and caret, in the terms of TypeCharacter.
+    // The line's text, selection and caret, in the terms of typeCharacter.
     LineState lineState() const;
 
     void showPopup() override;

@@ -25,7 +25,7 @@ struct Rgb {
 };
 
 // Compresses a picture whose pixel (x, y) is colour(x, y); greyscale files take the red value.
-Bytes EncodeJpeg(int width, int height, bool greyscale,
+Bytes encodeJpeg(int width, int height, bool greyscale,
                  const std::function<Rgb(int, int)>& colour) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -64,18 +64,18 @@ Bytes EncodeJpeg(int width, int height, bool greyscale,
     return file;
 }
 
-Bytes Uniform(int width, int height, Rgb colour) {
-    return EncodeJpeg(width, height, false, [colour](int, int) { return colour; });
+Bytes uniform(int width, int height, Rgb colour) {
+    return encodeJpeg(width, height, false, [colour](int, int) { return colour; });
 }
 
-Rgb PixelAt(const core::DecodedJpeg& image, int x, int y) {
+Rgb pixelAt(const core::DecodedJpeg& image, int x, int y) {
     const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
                      static_cast<std::size_t>(x)) *
                     3;
     return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
 }
 
-void ExpectNear(Rgb actual, Rgb expected, const std::string& where) {
+void expectNear(Rgb actual, Rgb expected, const std::string& where) {
     constexpr int kTolerance = 12;  // quality 95 on flat areas stays well within this
     EXPECT_NEAR(actual.r, expected.r, kTolerance) << where;
     EXPECT_NEAR(actual.g, expected.g, kTolerance) << where;
@@ -83,7 +83,7 @@ void ExpectNear(Rgb actual, Rgb expected, const std::string& where) {
 }
 
 // Rewrites the frame header's height and width, leaving the compressed data as it was.
-Bytes WithClaimedSize(Bytes file, int width, int height) {
+Bytes withClaimedSize(Bytes file, int width, int height) {
     for (std::size_t i = 0; i + 8 < file.size(); ++i) {
         if (file[i] == 0xFF && file[i + 1] == 0xC0) {
             file[i + 5] = static_cast<std::uint8_t>(height >> 8);
@@ -97,7 +97,7 @@ Bytes WithClaimedSize(Bytes file, int width, int height) {
     return file;
 }
 
-void ExpectError(const core::JpegResult& result, const std::string& what) {
+void expectError(const core::JpegResult& result, const std::string& what) {
     EXPECT_FALSE(result.image.has_value()) << what;
     EXPECT_FALSE(result.error.empty()) << what;
 }
@@ -106,9 +106,9 @@ TEST(DecodeJpeg, GivesSizeAndColoursOfAColourPicture) {
     const Rgb red{200, 30, 40};
     const Rgb blue{20, 40, 220};
     // Halves meet on a block boundary so the colours away from it stay flat.
-    const Bytes file = EncodeJpeg(32, 16, false, [&](int x, int) { return x < 16 ? red : blue; });
+    const Bytes file = encodeJpeg(32, 16, false, [&](int x, int) { return x < 16 ? red : blue; });
 
-    const core::JpegResult result = core::DecodeJpeg(file);
+    const core::JpegResult result = core::decodeJpeg(file);
 
     ASSERT_TRUE(result.image.has_value()) << result.error;
     EXPECT_TRUE(result.error.empty());
@@ -116,30 +116,30 @@ TEST(DecodeJpeg, GivesSizeAndColoursOfAColourPicture) {
     EXPECT_EQ(image.width, 32);
     EXPECT_EQ(image.height, 16);
     ASSERT_EQ(image.rgb.size(), 32u * 16u * 3u);
-    ExpectNear(PixelAt(image, 3, 3), red, "left half");
-    ExpectNear(PixelAt(image, 0, 15), red, "bottom-left corner");
-    ExpectNear(PixelAt(image, 28, 12), blue, "right half");
-    ExpectNear(PixelAt(image, 31, 0), blue, "top-right corner");
+    expectNear(pixelAt(image, 3, 3), red, "left half");
+    expectNear(pixelAt(image, 0, 15), red, "bottom-left corner");
+    expectNear(pixelAt(image, 28, 12), blue, "right half");
+    expectNear(pixelAt(image, 31, 0), blue, "top-right corner");
 }
 
 TEST(DecodeJpeg, ConvertsGreyscaleToRgb) {
-    const Bytes file = EncodeJpeg(8, 8, true, [](int, int) { return Rgb{128, 0, 0}; });
+    const Bytes file = encodeJpeg(8, 8, true, [](int, int) { return Rgb{128, 0, 0}; });
 
-    const core::JpegResult result = core::DecodeJpeg(file);
+    const core::JpegResult result = core::decodeJpeg(file);
 
     ASSERT_TRUE(result.image.has_value()) << result.error;
     ASSERT_EQ(result.image->rgb.size(), 8u * 8u * 3u);
-    ExpectNear(PixelAt(*result.image, 4, 4), {128, 128, 128}, "grey pixel");
+    expectNear(pixelAt(*result.image, 4, 4), {128, 128, 128}, "grey pixel");
 }
 
 TEST(DecodeJpeg, RefusesDataThatIsNotAWholeJpeg) {
     // A noisy picture gives a long scan, so cutting it leaves the header intact but not the data.
     std::mt19937 noise(42);
-    const Bytes picture = EncodeJpeg(64, 64, false, [&](int, int) {
+    const Bytes picture = encodeJpeg(64, 64, false, [&](int, int) {
         return Rgb{static_cast<int>(noise() % 256), static_cast<int>(noise() % 256),
                    static_cast<int>(noise() % 256)};
     });
-    ASSERT_TRUE(core::DecodeJpeg(picture).image.has_value());
+    ASSERT_TRUE(core::decodeJpeg(picture).image.has_value());
 
     std::mt19937 generator(7);
     Bytes random(500);
@@ -161,30 +161,30 @@ TEST(DecodeJpeg, RefusesDataThatIsNotAWholeJpeg) {
         {"end marker missing", Bytes(picture.begin(), picture.end() - 2)},
     };
     for (const auto& c : cases) {
-        ExpectError(core::DecodeJpeg(c.data), c.name);
+        expectError(core::decodeJpeg(c.data), c.name);
     }
 }
 
 TEST(DecodeJpeg, RefusesHugePicturesBeforeDecoding) {
-    const Bytes small = Uniform(16, 16, {90, 90, 90});
+    const Bytes small = uniform(16, 16, {90, 90, 90});
     const struct {
         int width;
         int height;
     } claims[] = {{30000, 30000}, {8193, 16}, {16, 8193}, {4097, 4097}};
     for (const auto& claim : claims) {
-        const auto result = core::DecodeJpeg(WithClaimedSize(small, claim.width, claim.height));
+        const auto result = core::decodeJpeg(withClaimedSize(small, claim.width, claim.height));
         const std::string what = std::to_string(claim.width) + " x " + std::to_string(claim.height);
-        ExpectError(result, what);
+        expectError(result, what);
         EXPECT_NE(result.error.find("too large"), std::string::npos)
             << what << ": " << result.error;
     }
 }
 
 TEST(DecodeJpeg, AcceptsTheLongestAllowedSide) {
-    const auto result = core::DecodeJpeg(Uniform(core::kMaxJpegSide, 8, {10, 200, 10}));
+    const auto result = core::decodeJpeg(uniform(core::kMaxJpegSide, 8, {10, 200, 10}));
     ASSERT_TRUE(result.image.has_value()) << result.error;
     EXPECT_EQ(result.image->width, core::kMaxJpegSide);
-    ExpectNear(PixelAt(*result.image, core::kMaxJpegSide - 1, 7), {10, 200, 10}, "last pixel");
+    expectNear(pixelAt(*result.image, core::kMaxJpegSide - 1, 7), {10, 200, 10}, "last pixel");
 }
 
 }  // namespace
@@ -202,7 +202,7 @@ struct RowPicture {
     std::vector<std::uint8_t> bytes;
     int calls = 0;
 
-    core::JpegRowsFor RowsFor() {
+    core::JpegRowsFor rowsFor() {
         return [this](int w, int h) {
             ++calls;
             width = w;
@@ -213,7 +213,7 @@ struct RowPicture {
         };
     }
 
-    Rgb PixelAt(int x, int y) const {
+    Rgb pixelAt(int x, int y) const {
         const std::uint8_t* p = bytes.data() + stride * static_cast<std::size_t>(y) + 3 * x;
         return {p[0], p[1], p[2]};
     }
@@ -221,34 +221,34 @@ struct RowPicture {
 
 }  // namespace
 
-// The given rows hold the very pixels DecodeJpeg gives, whatever their stride, and nothing is
+// The given rows hold the very pixels decodeJpeg gives, whatever their stride, and nothing is
 // written past a row's last pixel.
 TEST(DecodeJpegInto, FillsTheGivenRowsWithTheSamePixels) {
     const struct {
         std::string name;
         Bytes file;
     } cases[] = {
-        {"colour", EncodeJpeg(37, 21, false,
+        {"colour", encodeJpeg(37, 21, false,
                               [](int x, int y) {
                                   return Rgb{x * 6, y * 11, 255 - x * 3};
                               })},
-        {"greyscale", EncodeJpeg(9, 5, true,
+        {"greyscale", encodeJpeg(9, 5, true,
                                  [](int x, int y) {
                                      return Rgb{x * 20 + y, 0, 0};
                                  })},
     };
     for (const auto& c : cases) {
-        const core::JpegResult packed = core::DecodeJpeg(c.file);
+        const core::JpegResult packed = core::decodeJpeg(c.file);
         ASSERT_TRUE(packed.image.has_value()) << c.name << ": " << packed.error;
         RowPicture rows;
-        EXPECT_EQ(core::DecodeJpegInto(c.file, rows.RowsFor()), "") << c.name;
+        EXPECT_EQ(core::decodeJpegInto(c.file, rows.rowsFor()), "") << c.name;
         ASSERT_EQ(rows.calls, 1) << c.name;
         ASSERT_EQ(rows.width, packed.image->width) << c.name;
         ASSERT_EQ(rows.height, packed.image->height) << c.name;
         for (int y = 0; y < rows.height; ++y) {
             for (int x = 0; x < rows.width; ++x) {
-                const Rgb expected = PixelAt(*packed.image, x, y);
-                const Rgb got = rows.PixelAt(x, y);
+                const Rgb expected = pixelAt(*packed.image, x, y);
+                const Rgb got = rows.pixelAt(x, y);
                 ASSERT_TRUE(got.r == expected.r && got.g == expected.g && got.b == expected.b)
                     << c.name << " at " << x << ", " << y;
             }
@@ -263,19 +263,19 @@ TEST(DecodeJpegInto, FillsTheGivenRowsWithTheSamePixels) {
 }
 
 TEST(DecodeJpegInto, ReportsWhyThereIsNoPicture) {
-    const Bytes small = Uniform(16, 16, {90, 90, 90});
+    const Bytes small = uniform(16, 16, {90, 90, 90});
     const Bytes cut(small.begin(), small.begin() + 40);
 
     RowPicture damaged;
-    EXPECT_NE(core::DecodeJpegInto(cut, damaged.RowsFor()), "");
+    EXPECT_NE(core::decodeJpegInto(cut, damaged.rowsFor()), "");
     EXPECT_EQ(damaged.calls, 0) << "no rows are asked for before the header is read";
 
     RowPicture huge;
     EXPECT_NE(
-        core::DecodeJpegInto(WithClaimedSize(small, 9000, 16), huge.RowsFor()).find("too large"),
+        core::decodeJpegInto(withClaimedSize(small, 9000, 16), huge.rowsFor()).find("too large"),
         std::string::npos);
     EXPECT_EQ(huge.calls, 0);
 
     const auto refuse = [](int, int) { return core::JpegRows{}; };
-    EXPECT_NE(core::DecodeJpegInto(small, refuse), "");
+    EXPECT_NE(core::decodeJpegInto(small, refuse), "");
 }

@@ -74,9 +74,9 @@ TEST(StrToInt, AcceptsExactlyTheIntegerForms) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string("text: '") + c.text + "'");
         if (c.value) {
-            EXPECT_EQ(core::StrToInt(c.text), *c.value);
+            EXPECT_EQ(core::strToInt(c.text), *c.value);
         } else {
-            EXPECT_THROW(core::StrToInt(c.text), core::ConvertError);
+            EXPECT_THROW(core::strToInt(c.text), core::ConvertError);
         }
     }
 }
@@ -102,7 +102,7 @@ TEST(StrToInt, ErrorQuotesTheWholeOriginalTextWithEachNulShownAsItsSign) {
     for (const Refusal& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
         try {
-            core::StrToInt(c.text);
+            core::strToInt(c.text);
             ADD_FAILURE() << "no error";
         } catch (const core::ConvertError& error) {
             EXPECT_EQ(std::string_view(error.what()), c.message);

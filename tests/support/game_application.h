@@ -11,7 +11,7 @@ namespace testing_support {
 class GameApplication : public QApplication {
   public:
     GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
-        platform::SetApplicationTitle("ВИРОЛА");
+        platform::setApplicationTitle("ВИРОЛА");
     }
 };
 

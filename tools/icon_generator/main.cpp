@@ -23,7 +23,7 @@ namespace {
 // of the pen is lost at any size the desktop shows it.
 constexpr int kScalableCanvas = 256;
 
-std::optional<int> ParseSize(std::string_view text) {
+std::optional<int> parseSize(std::string_view text) {
     int size = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
     if (error != std::errc() || end != text.data() + text.size() || size < 16 || size > 1024) {
@@ -32,7 +32,7 @@ std::optional<int> ParseSize(std::string_view text) {
     return size;
 }
 
-bool WriteScalable(const std::filesystem::path& file) {
+bool writeScalable(const std::filesystem::path& file) {
     QSvgGenerator svg;
     svg.setFileName(QString::fromStdString(file.string()));
     svg.setSize(QSize(kScalableCanvas, kScalableCanvas));
@@ -42,7 +42,7 @@ bool WriteScalable(const std::filesystem::path& file) {
     if (!painter.begin(&svg)) {
         return false;
     }
-    assets::PaintAppIcon(painter, kScalableCanvas);
+    assets::paintAppIcon(painter, kScalableCanvas);
     return painter.end();
 }
 
@@ -60,19 +60,19 @@ int main(int argc, char** argv) {
         const std::string_view argument = argv[i];
         if (argument == "scalable") {
             const std::filesystem::path file = directory / "scalable.svg";
-            if (!WriteScalable(file)) {
+            if (!writeScalable(file)) {
                 std::cerr << "cannot write " << file << '\n';
                 return 1;
             }
             continue;
         }
-        const std::optional<int> size = ParseSize(argument);
+        const std::optional<int> size = parseSize(argument);
         if (!size) {
             std::cerr << "not an icon size from 16 to 1024 nor \"scalable\": " << argument << '\n';
             return 2;
         }
         const std::filesystem::path file = directory / (std::to_string(*size) + ".png");
-        if (!assets::DrawAppIcon(*size).save(QString::fromStdString(file.string()), "PNG")) {
+        if (!assets::drawAppIcon(*size).save(QString::fromStdString(file.string()), "PNG")) {
             std::cerr << "cannot write " << file << '\n';
             return 1;
         }

@@ -17,14 +17,14 @@ constexpr QSize kSize{500, 80};
 // The window shows only the left 497 x 73 and puts its clock over the top left 81 x 17.
 constexpr double kVisibleBottom = 73.0;
 
-void DrawSky(QPainter& painter) {
+void drawSky(QPainter& painter) {
     QLinearGradient sky(0, 0, kSize.width(), 0);
     sky.setColorAt(0.0, QColor(40, 60, 200));
     sky.setColorAt(0.5, QColor(120, 40, 200));
     sky.setColorAt(1.0, QColor(40, 60, 200));
     painter.fillRect(QRect(QPoint(0, 0), kSize), sky);
 
-    DrawSunRays(painter, QPointF(250, 40), 24, 400.0, QColor(255, 255, 255, 28));
+    drawSunRays(painter, QPointF(250, 40), 24, 400.0, QColor(255, 255, 255, 28));
 
     // Confetti.
     painter.setPen(Qt::NoPen);
@@ -38,9 +38,9 @@ void DrawSky(QPainter& painter) {
     }
 }
 
-void DrawTitle(QPainter& painter) {
+void drawTitle(QPainter& painter) {
     const QString title = QStringLiteral("ВИРОЛА");
-    const QFont font = SansFont(54, true);
+    const QFont font = sansFont(54, true);
     const QFontMetricsF metrics(font);
     constexpr double kLetterGap = 3.0;
     double width = -kLetterGap;
@@ -67,39 +67,39 @@ void DrawTitle(QPainter& painter) {
         painter.translate(x + advance / 2.0, kBaseline - kHalfCap + hop);
         painter.rotate(tilt);
         const QPointF origin(-advance / 2.0, kHalfCap);
-        DrawOutlinedText(painter, origin + QPointF(2.5, 3.0), letter, font, QColor(30, 10, 60, 150),
+        drawOutlinedText(painter, origin + QPointF(2.5, 3.0), letter, font, QColor(30, 10, 60, 150),
                          QColor(30, 10, 60, 150), 6.0);
-        DrawOutlinedText(painter, origin, letter, font, fill, QColor(110, 20, 60), 5.0);
+        drawOutlinedText(painter, origin, letter, font, fill, QColor(110, 20, 60), 5.0);
         painter.restore();
         x += advance + kLetterGap;
     }
 }
 
-void DrawDecorations(QPainter& painter) {
-    DrawLotteryBall(painter, QPointF(38, 46), 20, palette::kRed, QStringLiteral("7"));
-    DrawLotteryBall(painter, QPointF(78, 52), 15, palette::kGreen, QStringLiteral("25"), 0.62);
-    DrawLotteryBall(painter, QPointF(108, 30), 11, palette::kGold, QStringLiteral("3"));
-    DrawLotteryBall(painter, QPointF(420, 50), 16, palette::kOrange, QStringLiteral("80"), 0.62);
-    DrawLotteryBall(painter, QPointF(458, 38), 21, palette::kBlue, QStringLiteral("12"), 0.62);
-    DrawLotteryBall(painter, QPointF(392, 24), 10, palette::kPink, QStringLiteral("5"));
+void drawDecorations(QPainter& painter) {
+    drawLotteryBall(painter, QPointF(38, 46), 20, palette::kRed, QStringLiteral("7"));
+    drawLotteryBall(painter, QPointF(78, 52), 15, palette::kGreen, QStringLiteral("25"), 0.62);
+    drawLotteryBall(painter, QPointF(108, 30), 11, palette::kGold, QStringLiteral("3"));
+    drawLotteryBall(painter, QPointF(420, 50), 16, palette::kOrange, QStringLiteral("80"), 0.62);
+    drawLotteryBall(painter, QPointF(458, 38), 21, palette::kBlue, QStringLiteral("12"), 0.62);
+    drawLotteryBall(painter, QPointF(392, 24), 10, palette::kPink, QStringLiteral("5"));
 
-    DrawStar(painter, QPointF(140, 60), 7, 3, palette::kGold, 10);
-    DrawStar(painter, QPointF(18, 24), 5, 2.2, QColor(255, 255, 200), 0);
-    DrawStar(painter, QPointF(365, 60), 7, 3, palette::kGold, -12);
-    DrawStar(painter, QPointF(485, 64), 5, 2.2, QColor(255, 255, 200), 20);
-    DrawStar(painter, QPointF(150, 18), 4, 1.8, QColor(255, 255, 200), 5);
-    DrawStar(painter, QPointF(355, 14), 4.5, 2, QColor(255, 255, 200), 30);
+    drawStar(painter, QPointF(140, 60), 7, 3, palette::kGold, 10);
+    drawStar(painter, QPointF(18, 24), 5, 2.2, QColor(255, 255, 200), 0);
+    drawStar(painter, QPointF(365, 60), 7, 3, palette::kGold, -12);
+    drawStar(painter, QPointF(485, 64), 5, 2.2, QColor(255, 255, 200), 20);
+    drawStar(painter, QPointF(150, 18), 4, 1.8, QColor(255, 255, 200), 5);
+    drawStar(painter, QPointF(355, 14), 4.5, 2, QColor(255, 255, 200), 30);
 }
 
 }  // namespace
 
-QImage DrawBanner(int scale) {
-    QImage image = Canvas(kSize, Qt::white, scale);
+QImage drawBanner(int scale) {
+    QImage image = canvas(kSize, Qt::white, scale);
     QPainter painter(&image);
-    PrepareSmooth(painter);
-    DrawSky(painter);
-    DrawDecorations(painter);
-    DrawTitle(painter);
+    prepareSmooth(painter);
+    drawSky(painter);
+    drawDecorations(painter);
+    drawTitle(painter);
     return image;
 }
 

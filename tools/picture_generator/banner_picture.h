@@ -5,6 +5,6 @@
 namespace assets {
 
 // The main window's title banner, 500 x 80 (`scale` as for Canvas).
-QImage DrawBanner(int scale = 1);
+QImage drawBanner(int scale = 1);
 
 }  // namespace assets

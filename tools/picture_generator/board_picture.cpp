@@ -23,7 +23,7 @@ constexpr QPoint kStep{32, 24};
 constexpr int kGridRight = kGridOrigin.x() + (kColumns - 1) * kStep.x() + kCell.width();
 constexpr int kGridBottom = kGridOrigin.y() + (kRows - 1) * kStep.y() + kCell.height();
 
-void DrawFrame(QPainter& painter) {
+void drawFrame(QPainter& painter) {
     QLinearGradient velvet(0, 0, 0, kSize.height());
     velvet.setColorAt(0.0, QColor(110, 30, 170));
     velvet.setColorAt(1.0, QColor(50, 20, 120));
@@ -35,7 +35,7 @@ void DrawFrame(QPainter& painter) {
 }
 
 // Thin stripes of light in the gaps between the rows of cells.
-void DrawRowGaps(QPainter& painter) {
+void drawRowGaps(QPainter& painter) {
     for (int row = 0; row + 1 < kRows; ++row) {
         const double top = kGridOrigin.y() + row * kStep.y() + kCell.height();
         const double height = kStep.y() - kCell.height();
@@ -48,7 +48,7 @@ void DrawRowGaps(QPainter& painter) {
     }
 }
 
-void DrawBulb(QPainter& painter, QPointF centre, bool lit) {
+void drawBulb(QPainter& painter, QPointF centre, bool lit) {
     constexpr double kRadius = 3.4;
     const QColor colour = lit ? QColor(255, 250, 190) : QColor(255, 165, 30);
     QRadialGradient glow(centre, kRadius);
@@ -61,43 +61,43 @@ void DrawBulb(QPainter& painter, QPointF centre, bool lit) {
 }
 
 // Marquee lights evenly all round the edge, in the margins the cells leave free.
-void DrawBulbs(QPainter& painter) {
+void drawBulbs(QPainter& painter) {
     QPainterPath track;
     track.addRoundedRect(QRectF(4.0, 7.5, kSize.width() - 11.0, kSize.height() - 16.0), 6, 6);
     constexpr int kBulbs = 64;
     for (int i = 0; i < kBulbs; ++i) {
-        DrawBulb(painter, track.pointAtPercent(static_cast<double>(i) / kBulbs), i % 2 == 0);
+        drawBulb(painter, track.pointAtPercent(static_cast<double>(i) / kBulbs), i % 2 == 0);
     }
 }
 
-void DrawCornerBalls(QPainter& painter) {
+void drawCornerBalls(QPainter& painter) {
     const double midRight = (kGridRight + kSize.width() - 12.0) / 2.0;
     const double midBottom = (kGridBottom + kSize.height() - 13.0) / 2.0;
     const std::array<QColor, 4> colours{palette::kRed, palette::kGold, palette::kGreen,
                                         palette::kBlue};
     for (int row = 0; row < kRows; ++row) {
         const double y = kGridOrigin.y() + row * kStep.y() + kCell.height() / 2.0;
-        DrawStar(painter, QPointF(midRight, y), 5.0, 2.2,
+        drawStar(painter, QPointF(midRight, y), 5.0, 2.2,
                  colours[static_cast<std::size_t>(row) % colours.size()], row * 9.0);
     }
     for (int column = 0; column < kColumns; ++column) {
         const double x = kGridOrigin.x() + column * kStep.x() + kCell.width() / 2.0;
-        DrawLotteryBall(painter, QPointF(x, midBottom), 4.5,
+        drawLotteryBall(painter, QPointF(x, midBottom), 4.5,
                         colours[static_cast<std::size_t>(column) % colours.size()], QString());
     }
-    DrawLotteryBall(painter, QPointF(midRight, midBottom), 6.5, palette::kPink, QString());
+    drawLotteryBall(painter, QPointF(midRight, midBottom), 6.5, palette::kPink, QString());
 }
 
 }  // namespace
 
-QImage DrawBoard(int scale) {
-    QImage image = Canvas(kSize, Qt::black, scale);
+QImage drawBoard(int scale) {
+    QImage image = canvas(kSize, Qt::black, scale);
     QPainter painter(&image);
-    PrepareSmooth(painter);
-    DrawFrame(painter);
-    DrawRowGaps(painter);
-    DrawBulbs(painter);
-    DrawCornerBalls(painter);
+    prepareSmooth(painter);
+    drawFrame(painter);
+    drawRowGaps(painter);
+    drawBulbs(painter);
+    drawCornerBalls(painter);
     return image;
 }
 

@@ -16,17 +16,17 @@ constexpr QSize kSize{152, 204};
 constexpr QPointF kDrumCentre{80, 88};
 constexpr double kDrumRadius = 46;
 
-void DrawGlow(QPainter& painter) {
+void drawGlow(QPainter& painter) {
     QRadialGradient glow(kDrumCentre, 110);
     glow.setColorAt(0.0, QColor(255, 255, 235));
     glow.setColorAt(0.55, QColor(255, 236, 130));
     glow.setColorAt(1.0, kDecorationCorner);
     painter.fillRect(QRect(QPoint(0, 0), kSize), glow);
 
-    DrawSunRays(painter, kDrumCentre, 20, 90.0, QColor(255, 255, 255, 70));
+    drawSunRays(painter, kDrumCentre, 20, 90.0, QColor(255, 255, 255, 70));
 }
 
-void DrawStand(QPainter& painter) {
+void drawStand(QPainter& painter) {
     const QColor wood(170, 60, 40);
     painter.setPen(QPen(wood.darker(150), 1.2));
     painter.setBrush(wood);
@@ -43,7 +43,7 @@ void DrawStand(QPainter& painter) {
     painter.drawRoundedRect(QRectF(34, 150, 94, 9), 3, 3);
 }
 
-void DrawDrum(QPainter& painter) {
+void drawDrum(QPainter& painter) {
     // The glass behind the balls.
     QRadialGradient glass(kDrumCentre + QPointF(-15, -18), kDrumRadius * 1.4);
     glass.setColorAt(0.0, QColor(220, 245, 255, 230));
@@ -76,7 +76,7 @@ void DrawDrum(QPainter& painter) {
         {{66, 56}, 9, palette::kOrange, "30"},
     }};
     for (const Ball& ball : balls) {
-        DrawLotteryBall(painter, ball.at, ball.radius, ball.colour, QString::fromLatin1(ball.label),
+        drawLotteryBall(painter, ball.at, ball.radius, ball.colour, QString::fromLatin1(ball.label),
                         0.62);
     }
 
@@ -93,7 +93,7 @@ void DrawDrum(QPainter& painter) {
     painter.drawRoundedRect(QRectF(kDrumCentre + QPointF(55, -22), QSizeF(7, 12)), 3, 3);
 }
 
-void DrawCoin(QPainter& painter, QPointF centre, double radius) {
+void drawCoin(QPainter& painter, QPointF centre, double radius) {
     QRadialGradient shine(centre + QPointF(-radius * 0.3, -radius * 0.3), radius * 1.3);
     shine.setColorAt(0.0, QColor(255, 250, 190));
     shine.setColorAt(0.6, QColor(250, 195, 30));
@@ -103,9 +103,9 @@ void DrawCoin(QPainter& painter, QPointF centre, double radius) {
     painter.drawEllipse(centre, radius, radius * 0.42);
 }
 
-void DrawCoinStack(QPainter& painter, QPointF base, int coins, double radius) {
+void drawCoinStack(QPainter& painter, QPointF base, int coins, double radius) {
     for (int i = 0; i < coins; ++i) {
-        DrawCoin(painter, base - QPointF(0, i * 4.0), radius);
+        drawCoin(painter, base - QPointF(0, i * 4.0), radius);
     }
     const QPointF top = base - QPointF(0, (coins - 1) * 4.0);
     painter.setPen(QPen(QColor(170, 110, 0), 1.0));
@@ -113,26 +113,26 @@ void DrawCoinStack(QPainter& painter, QPointF base, int coins, double radius) {
     painter.drawEllipse(top, radius * 0.6, radius * 0.25);
 }
 
-void DrawCoins(QPainter& painter) {
-    DrawCoinStack(painter, QPointF(32, 172), 5, 15);
-    DrawCoinStack(painter, QPointF(126, 173), 3, 14);
-    DrawCoinStack(painter, QPointF(62, 175), 2, 14);
-    DrawCoin(painter, QPointF(95, 174), 13);
-    DrawStar(painter, QPointF(136, 36), 7, 3, QColor(255, 120, 40), 10);
-    DrawStar(painter, QPointF(20, 140), 5, 2.2, palette::kPink, -10);
-    DrawStar(painter, QPointF(140, 140), 5, 2.2, QColor(80, 180, 255), 15);
+void drawCoins(QPainter& painter) {
+    drawCoinStack(painter, QPointF(32, 172), 5, 15);
+    drawCoinStack(painter, QPointF(126, 173), 3, 14);
+    drawCoinStack(painter, QPointF(62, 175), 2, 14);
+    drawCoin(painter, QPointF(95, 174), 13);
+    drawStar(painter, QPointF(136, 36), 7, 3, QColor(255, 120, 40), 10);
+    drawStar(painter, QPointF(20, 140), 5, 2.2, palette::kPink, -10);
+    drawStar(painter, QPointF(140, 140), 5, 2.2, QColor(80, 180, 255), 15);
 }
 
 }  // namespace
 
-QImage DrawDecoration(int scale) {
-    QImage image = Canvas(kSize, kDecorationCorner, scale);
+QImage drawDecoration(int scale) {
+    QImage image = canvas(kSize, kDecorationCorner, scale);
     QPainter painter(&image);
-    PrepareSmooth(painter);
-    DrawGlow(painter);
-    DrawStand(painter);
-    DrawDrum(painter);
-    DrawCoins(painter);
+    prepareSmooth(painter);
+    drawGlow(painter);
+    drawStand(painter);
+    drawDrum(painter);
+    drawCoins(painter);
     return image;
 }
 

@@ -10,6 +10,6 @@ inline const QColor kDecorationCorner{255, 214, 70};
 
 // The main window's side picture, 152 x 204: a lottery drum full of balls, and coins (`scale` as
 // for Canvas).
-QImage DrawDecoration(int scale = 1);
+QImage drawDecoration(int scale = 1);
 
 }  // namespace assets

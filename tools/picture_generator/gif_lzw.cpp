@@ -11,7 +11,7 @@ constexpr std::uint32_t kCodeLimit = 1U << kMaxCodeWidth;
 
 class BitPacker {
   public:
-    void Put(std::uint32_t code, int width) {
+    void put(std::uint32_t code, int width) {
         pending_ |= code << pendingBits_;
         pendingBits_ += width;
         while (pendingBits_ >= 8) {
@@ -21,7 +21,7 @@ class BitPacker {
         }
     }
 
-    std::vector<std::uint8_t> Finish() {
+    std::vector<std::uint8_t> finish() {
         if (pendingBits_ > 0) {
             bytes_.push_back(static_cast<std::uint8_t>(pending_ & 0xFFU));
         }
@@ -36,7 +36,7 @@ class BitPacker {
 
 }  // namespace
 
-std::vector<std::uint8_t> CompressLzw(std::span<const std::uint8_t> indices, int minCodeSize) {
+std::vector<std::uint8_t> compressLzw(std::span<const std::uint8_t> indices, int minCodeSize) {
     const std::uint32_t clearCode = 1U << static_cast<std::uint32_t>(minCodeSize);
     const std::uint32_t endCode = clearCode + 1;
 
@@ -46,7 +46,7 @@ std::vector<std::uint8_t> CompressLzw(std::span<const std::uint8_t> indices, int
     int width = minCodeSize + 1;
     BitPacker out;
     const auto restart = [&] {
-        out.Put(clearCode, width);
+        out.put(clearCode, width);
         codes.clear();
         nextCode = endCode + 1;
         width = minCodeSize + 1;
@@ -54,8 +54,8 @@ std::vector<std::uint8_t> CompressLzw(std::span<const std::uint8_t> indices, int
 
     restart();
     if (indices.empty()) {
-        out.Put(endCode, width);
-        return out.Finish();
+        out.put(endCode, width);
+        return out.finish();
     }
     std::uint32_t prefix = indices.front();
     for (const std::uint8_t index : indices.subspan(1)) {
@@ -64,7 +64,7 @@ std::vector<std::uint8_t> CompressLzw(std::span<const std::uint8_t> indices, int
             prefix = known->second;
             continue;
         }
-        out.Put(prefix, width);
+        out.put(prefix, width);
         codes.emplace(key, nextCode);
         // The decoder learns each code one step later, so it widens once this code is taken.
         if (nextCode == (1U << static_cast<std::uint32_t>(width)) && width < kMaxCodeWidth) {
@@ -76,9 +76,9 @@ std::vector<std::uint8_t> CompressLzw(std::span<const std::uint8_t> indices, int
         }
         prefix = index;
     }
-    out.Put(prefix, width);
-    out.Put(endCode, width);
-    return out.Finish();
+    out.put(prefix, width);
+    out.put(endCode, width);
+    return out.finish();
 }
 
 }  // namespace assets

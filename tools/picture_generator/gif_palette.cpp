@@ -22,17 +22,17 @@ struct Box {
     std::size_t end;
 };
 
-bool IsOpaque(QRgb pixel) {
+bool isOpaque(QRgb pixel) {
     return qAlpha(pixel) >= kOpaqueAlpha;
 }
 
-std::vector<ColourCount> CountColours(std::span<const QImage> frames) {
+std::vector<ColourCount> countColours(std::span<const QImage> frames) {
     std::map<QRgb, std::int64_t> counts;  // ordered, so the palette is the same on every run
     for (const QImage& frame : frames) {
         for (int y = 0; y < frame.height(); ++y) {
             for (int x = 0; x < frame.width(); ++x) {
                 const QRgb pixel = frame.pixel(x, y);
-                if (IsOpaque(pixel)) {
+                if (isOpaque(pixel)) {
                     ++counts[qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel))];
                 }
             }
@@ -47,7 +47,7 @@ std::vector<ColourCount> CountColours(std::span<const QImage> frames) {
 }
 
 // The channel along which the box's colours spread most, and how far.
-std::pair<std::size_t, int> WidestChannel(const std::vector<ColourCount>& colours, Box box) {
+std::pair<std::size_t, int> widestChannel(const std::vector<ColourCount>& colours, Box box) {
     std::pair<std::size_t, int> widest{0, -1};
     for (std::size_t channel = 0; channel < 3; ++channel) {
         const auto [low, high] =
@@ -65,7 +65,7 @@ std::pair<std::size_t, int> WidestChannel(const std::vector<ColourCount>& colour
 }
 
 // Sorts the box along `channel` and cuts it where half of its pixels lie on either side.
-std::pair<Box, Box> SplitAtMedian(std::vector<ColourCount>& colours, Box box, std::size_t channel) {
+std::pair<Box, Box> splitAtMedian(std::vector<ColourCount>& colours, Box box, std::size_t channel) {
     const auto first = colours.begin() + static_cast<std::ptrdiff_t>(box.begin);
     const auto last = colours.begin() + static_cast<std::ptrdiff_t>(box.end);
     std::stable_sort(first, last, [channel](const ColourCount& a, const ColourCount& b) {
@@ -87,7 +87,7 @@ std::pair<Box, Box> SplitAtMedian(std::vector<ColourCount>& colours, Box box, st
     return {Box{box.begin, cut}, Box{cut, box.end}};
 }
 
-std::vector<Box> MedianCut(std::vector<ColourCount>& colours, int maxBoxes) {
+std::vector<Box> medianCut(std::vector<ColourCount>& colours, int maxBoxes) {
     std::vector<Box> boxes;
     if (!colours.empty()) {
         boxes.push_back({0, colours.size()});
@@ -96,7 +96,7 @@ std::vector<Box> MedianCut(std::vector<ColourCount>& colours, int maxBoxes) {
         std::size_t widestBox = boxes.size();
         std::pair<std::size_t, int> widest{0, 0};
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const auto candidate = WidestChannel(colours, boxes[i]);
+            const auto candidate = widestChannel(colours, boxes[i]);
             if (candidate.second > widest.second) {
                 widestBox = i;
                 widest = candidate;
@@ -105,14 +105,14 @@ std::vector<Box> MedianCut(std::vector<ColourCount>& colours, int maxBoxes) {
         if (widestBox == boxes.size()) {
             break;  // every box holds a single colour
         }
-        const auto [lower, upper] = SplitAtMedian(colours, boxes[widestBox], widest.first);
+        const auto [lower, upper] = splitAtMedian(colours, boxes[widestBox], widest.first);
         boxes[widestBox] = lower;
         boxes.push_back(upper);
     }
     return boxes;
 }
 
-QRgb MeanColour(const std::vector<ColourCount>& colours, Box box) {
+QRgb meanColour(const std::vector<ColourCount>& colours, Box box) {
     std::array<std::int64_t, 3> sums{};
     std::int64_t total = 0;
     for (std::size_t i = box.begin; i < box.end; ++i) {
@@ -127,7 +127,7 @@ QRgb MeanColour(const std::vector<ColourCount>& colours, Box box) {
     return qRgb(mean(0), mean(1), mean(2));
 }
 
-std::uint8_t NearestEntry(const std::vector<QRgb>& palette, std::size_t opaqueEntries,
+std::uint8_t nearestEntry(const std::vector<QRgb>& palette, std::size_t opaqueEntries,
                           QRgb colour) {
     std::size_t best = 0;
     int bestDistance = -1;
@@ -146,17 +146,17 @@ std::uint8_t NearestEntry(const std::vector<QRgb>& palette, std::size_t opaqueEn
 
 }  // namespace
 
-IndexedFrames IndexFrames(std::span<const QImage> frames, int maxOpaqueColours, QRgb backdrop) {
+IndexedFrames indexFrames(std::span<const QImage> frames, int maxOpaqueColours, QRgb backdrop) {
     std::vector<QImage> argb;
     argb.reserve(frames.size());
     for (const QImage& frame : frames) {
         argb.push_back(frame.convertToFormat(QImage::Format_ARGB32));
     }
-    std::vector<ColourCount> colours = CountColours(argb);
+    std::vector<ColourCount> colours = countColours(argb);
 
     IndexedFrames indexed;
-    for (const Box box : MedianCut(colours, std::clamp(maxOpaqueColours, 1, 255))) {
-        indexed.palette.push_back(MeanColour(colours, box));
+    for (const Box box : medianCut(colours, std::clamp(maxOpaqueColours, 1, 255))) {
+        indexed.palette.push_back(meanColour(colours, box));
     }
     const std::size_t opaqueEntries = indexed.palette.size();
     indexed.transparentIndex = static_cast<std::uint8_t>(opaqueEntries);
@@ -170,7 +170,7 @@ IndexedFrames IndexFrames(std::span<const QImage> frames, int maxOpaqueColours, 
         for (int y = 0; y < frame.height(); ++y) {
             for (int x = 0; x < frame.width(); ++x) {
                 const QRgb pixel = frame.pixel(x, y);
-                if (!IsOpaque(pixel)) {
+                if (!isOpaque(pixel)) {
                     pixels.push_back(indexed.transparentIndex);
                     continue;
                 }
@@ -179,7 +179,7 @@ IndexedFrames IndexFrames(std::span<const QImage> frames, int maxOpaqueColours, 
                 if (found == nearest.end()) {
                     found =
                         nearest
-                            .emplace(colour, NearestEntry(indexed.palette, opaqueEntries, colour))
+                            .emplace(colour, nearestEntry(indexed.palette, opaqueEntries, colour))
                             .first;
                 }
                 pixels.push_back(found->second);

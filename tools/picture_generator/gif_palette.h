@@ -19,6 +19,6 @@ struct IndexedFrames {
 // Pixels with alpha below one half become the transparent index, whose entry holds `backdrop` for
 // viewers that ignore transparency; the others keep their colour, reduced by median cut to at most
 // `maxOpaqueColours` (1 ... 255) shared by all frames.
-IndexedFrames IndexFrames(std::span<const QImage> frames, int maxOpaqueColours, QRgb backdrop);
+IndexedFrames indexFrames(std::span<const QImage> frames, int maxOpaqueColours, QRgb backdrop);
 
 }  // namespace assets

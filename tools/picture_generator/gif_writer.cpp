@@ -17,104 +17,104 @@ constexpr std::size_t kMaxSubBlock = 255;
 
 class ByteSink {
   public:
-    void Byte(unsigned value) { bytes_.push_back(static_cast<std::uint8_t>(value & 0xFFU)); }
-    void Word(int value) {
-        Byte(static_cast<unsigned>(value));
-        Byte(static_cast<unsigned>(value) >> 8U);
+    void byte(unsigned value) { bytes_.push_back(static_cast<std::uint8_t>(value & 0xFFU)); }
+    void word(int value) {
+        byte(static_cast<unsigned>(value));
+        byte(static_cast<unsigned>(value) >> 8U);
     }
-    void Text(std::string_view text) {
+    void text(std::string_view text) {
         for (const char c : text) {
-            Byte(static_cast<unsigned char>(c));
+            byte(static_cast<unsigned char>(c));
         }
     }
     // Data blocks are runs of at most 255 bytes, each after its length, ended by an empty one.
-    void SubBlocks(std::span<const std::uint8_t> data) {
+    void subBlocks(std::span<const std::uint8_t> data) {
         while (!data.empty()) {
             const std::size_t length = std::min(data.size(), kMaxSubBlock);
-            Byte(static_cast<unsigned>(length));
+            byte(static_cast<unsigned>(length));
             bytes_.insert(bytes_.end(), data.begin(),
                           data.begin() + static_cast<std::ptrdiff_t>(length));
             data = data.subspan(length);
         }
-        Byte(0);
+        byte(0);
     }
-    std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+    std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
   private:
     std::vector<std::uint8_t> bytes_;
 };
 
-void PutHeader(ByteSink& out, int width, int height, const IndexedFrames& indexed) {
-    out.Text("GIF89a");
-    out.Word(width);
-    out.Word(height);
+void putHeader(ByteSink& out, int width, int height, const IndexedFrames& indexed) {
+    out.text("GIF89a");
+    out.word(width);
+    out.word(height);
     constexpr unsigned kGlobalTable = 0x80U;
     constexpr unsigned kColourResolution = (kPaletteBits - 1) << 4U;
-    out.Byte(kGlobalTable | kColourResolution | (kPaletteBits - 1));
-    out.Byte(indexed.transparentIndex);  // background colour
-    out.Byte(0);                         // square pixels
+    out.byte(kGlobalTable | kColourResolution | (kPaletteBits - 1));
+    out.byte(indexed.transparentIndex);  // background colour
+    out.byte(0);                         // square pixels
     for (std::size_t i = 0; i < kPaletteEntries; ++i) {
         const QRgb colour = i < indexed.palette.size() ? indexed.palette[i] : qRgb(0, 0, 0);
-        out.Byte(static_cast<unsigned>(qRed(colour)));
-        out.Byte(static_cast<unsigned>(qGreen(colour)));
-        out.Byte(static_cast<unsigned>(qBlue(colour)));
+        out.byte(static_cast<unsigned>(qRed(colour)));
+        out.byte(static_cast<unsigned>(qGreen(colour)));
+        out.byte(static_cast<unsigned>(qBlue(colour)));
     }
 }
 
-void PutLoopForever(ByteSink& out) {
-    out.Byte(0x21);
-    out.Byte(0xFF);
-    out.Byte(11);
-    out.Text("NETSCAPE2.0");
-    out.Byte(3);
-    out.Byte(1);
-    out.Word(0);  // repeat count 0: forever
-    out.Byte(0);
+void putLoopForever(ByteSink& out) {
+    out.byte(0x21);
+    out.byte(0xFF);
+    out.byte(11);
+    out.text("NETSCAPE2.0");
+    out.byte(3);
+    out.byte(1);
+    out.word(0);  // repeat count 0: forever
+    out.byte(0);
 }
 
-void PutFrame(ByteSink& out, int width, int height, int delayMs, std::uint8_t transparentIndex,
+void putFrame(ByteSink& out, int width, int height, int delayMs, std::uint8_t transparentIndex,
               std::span<const std::uint8_t> pixels) {
-    out.Byte(0x21);  // graphic control extension
-    out.Byte(0xF9);
-    out.Byte(4);
+    out.byte(0x21);  // graphic control extension
+    out.byte(0xF9);
+    out.byte(4);
     constexpr unsigned kRestoreBackground = 2U << 2U;  // so no frame shows through the next one
     constexpr unsigned kHasTransparency = 1U;
-    out.Byte(kRestoreBackground | kHasTransparency);
-    out.Word((delayMs + 5) / 10);  // GIF counts hundredths of a second
-    out.Byte(transparentIndex);
-    out.Byte(0);
+    out.byte(kRestoreBackground | kHasTransparency);
+    out.word((delayMs + 5) / 10);  // GIF counts hundredths of a second
+    out.byte(transparentIndex);
+    out.byte(0);
 
-    out.Byte(0x2C);  // image descriptor: the whole picture, global colour table, not interlaced
-    out.Word(0);
-    out.Word(0);
-    out.Word(width);
-    out.Word(height);
-    out.Byte(0);
-    out.Byte(kPaletteBits);
-    out.SubBlocks(CompressLzw(pixels, kPaletteBits));
+    out.byte(0x2C);  // image descriptor: the whole picture, global colour table, not interlaced
+    out.word(0);
+    out.word(0);
+    out.word(width);
+    out.word(height);
+    out.byte(0);
+    out.byte(kPaletteBits);
+    out.subBlocks(compressLzw(pixels, kPaletteBits));
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeLoopingGif(std::span<const GifFrame> frames, QRgb backdrop) {
+std::vector<std::uint8_t> encodeLoopingGif(std::span<const GifFrame> frames, QRgb backdrop) {
     std::vector<QImage> images;
     images.reserve(frames.size());
     for (const GifFrame& frame : frames) {
         images.push_back(frame.image);
     }
-    const IndexedFrames indexed = IndexFrames(images, 255, backdrop);
+    const IndexedFrames indexed = indexFrames(images, 255, backdrop);
     const int width = images.empty() ? 0 : images.front().width();
     const int height = images.empty() ? 0 : images.front().height();
 
     ByteSink out;
-    PutHeader(out, width, height, indexed);
-    PutLoopForever(out);
+    putHeader(out, width, height, indexed);
+    putLoopForever(out);
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        PutFrame(out, width, height, frames[i].delayMs, indexed.transparentIndex,
+        putFrame(out, width, height, frames[i].delayMs, indexed.transparentIndex,
                  indexed.pixels[i]);
     }
-    out.Byte(0x3B);  // trailer
-    return out.Take();
+    out.byte(0x3B);  // trailer
+    return out.take();
 }
 
 }  // namespace assets

@@ -16,6 +16,6 @@ struct GifFrame {
 
 // A GIF89a animation that loops forever. Each frame replaces the whole picture; its pixels with
 // alpha below one half show what lies behind the animation, and `backdrop` for viewers that cannot.
-std::vector<std::uint8_t> EncodeLoopingGif(std::span<const GifFrame> frames, QRgb backdrop);
+std::vector<std::uint8_t> encodeLoopingGif(std::span<const GifFrame> frames, QRgb backdrop);
 
 }  // namespace assets

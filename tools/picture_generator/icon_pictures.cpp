@@ -10,18 +10,18 @@ namespace {
 constexpr double kDesignSize = 32.0;
 constexpr double kDesignRadius = 15.2;
 
-void PaintBallIcon(QPainter& painter, int size, QColor colour, const QString& label,
+void paintBallIcon(QPainter& painter, int size, QColor colour, const QString& label,
                    double labelScale) {
-    PrepareSmooth(painter);
+    prepareSmooth(painter);
     const double half = size / 2.0;
-    DrawLotteryBall(painter, QPointF(half, half), kDesignRadius * size / kDesignSize, colour, label,
+    drawLotteryBall(painter, QPointF(half, half), kDesignRadius * size / kDesignSize, colour, label,
                     labelScale);
 }
 
-QImage DrawBallIcon(int size, QColor colour, const QString& label, double labelScale) {
-    QImage image = Canvas(QSize(size, size), Qt::transparent);
+QImage drawBallIcon(int size, QColor colour, const QString& label, double labelScale) {
+    QImage image = canvas(QSize(size, size), Qt::transparent);
     QPainter painter(&image);
-    PaintBallIcon(painter, size, colour, label, labelScale);
+    paintBallIcon(painter, size, colour, label, labelScale);
     return image;
 }
 
@@ -29,16 +29,16 @@ constexpr double kAppLabelScale = 0.85;
 
 }  // namespace
 
-QImage DrawAppIcon(int size) {
-    return DrawBallIcon(size, palette::kRed, QStringLiteral("7"), kAppLabelScale);
+QImage drawAppIcon(int size) {
+    return drawBallIcon(size, palette::kRed, QStringLiteral("7"), kAppLabelScale);
 }
 
-void PaintAppIcon(QPainter& painter, int size) {
-    PaintBallIcon(painter, size, palette::kRed, QStringLiteral("7"), kAppLabelScale);
+void paintAppIcon(QPainter& painter, int size) {
+    paintBallIcon(painter, size, palette::kRed, QStringLiteral("7"), kAppLabelScale);
 }
 
-QImage DrawHelpIcon(int size) {
-    return DrawBallIcon(size, palette::kBlue, QStringLiteral("?"), 0.9);
+QImage drawHelpIcon(int size) {
+    return drawBallIcon(size, palette::kBlue, QStringLiteral("?"), 0.9);
 }
 
 }  // namespace assets

@@ -7,10 +7,10 @@ namespace assets {
 
 // Square icons on a transparent background, 32 pixels unless asked otherwise: the game's own,
 // and the help window's.
-QImage DrawAppIcon(int size = 32);
-QImage DrawHelpIcon(int size = 32);
+QImage drawAppIcon(int size = 32);
+QImage drawHelpIcon(int size = 32);
 
 // The game's icon painted on any device of `size` by `size`, a vector one included.
-void PaintAppIcon(QPainter& painter, int size);
+void paintAppIcon(QPainter& painter, int size);
 
 }  // namespace assets

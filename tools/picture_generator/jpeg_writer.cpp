@@ -16,7 +16,7 @@ struct JumpingErrorManager {
     std::jmp_buf jump;
 };
 
-[[noreturn]] void JumpOnError(j_common_ptr info) {
+[[noreturn]] void jumpOnError(j_common_ptr info) {
     std::longjmp(reinterpret_cast<JumpingErrorManager*>(info->err)->jump, 1);
 }
 
@@ -26,10 +26,10 @@ struct FileCloser {
 
 // Holds no C++ objects of its own, so the jump out of libjpeg skips no destructor; the structures
 // libjpeg changes live in the caller, which keeps their values defined after a jump.
-bool Compress(jpeg_compress_struct& info, JumpingErrorManager& errors, std::FILE* out,
+bool compress(jpeg_compress_struct& info, JumpingErrorManager& errors, std::FILE* out,
               const QImage& rgb, int quality) {
     info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = JumpOnError;
+    errors.base.error_exit = jumpOnError;
     if (setjmp(errors.jump) != 0) {
         jpeg_destroy_compress(&info);
         return false;
@@ -56,7 +56,7 @@ bool Compress(jpeg_compress_struct& info, JumpingErrorManager& errors, std::FILE
 
 }  // namespace
 
-bool WriteJpeg(const QImage& image, const std::filesystem::path& file, int quality) {
+bool writeJpeg(const QImage& image, const std::filesystem::path& file, int quality) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
     if (!out) {
@@ -64,7 +64,7 @@ bool WriteJpeg(const QImage& image, const std::filesystem::path& file, int quali
     }
     jpeg_compress_struct info{};
     JumpingErrorManager errors{};
-    const bool compressed = Compress(info, errors, out.get(), rgb, quality);
+    const bool compressed = compress(info, errors, out.get(), rgb, quality);
     return compressed && std::fflush(out.get()) == 0 && std::ferror(out.get()) == 0;
 }
 

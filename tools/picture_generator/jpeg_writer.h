@@ -7,6 +7,6 @@
 namespace assets {
 
 // Writes `image` as a baseline colour JPEG through libjpeg. False if the file cannot be written.
-bool WriteJpeg(const QImage& image, const std::filesystem::path& file, int quality);
+bool writeJpeg(const QImage& image, const std::filesystem::path& file, int quality);
 
 }  // namespace assets

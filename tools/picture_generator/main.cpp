@@ -35,8 +35,8 @@ constexpr std::array kScales{1, 2};
 constexpr std::array kOtherIconSizes{16, 24, 48, 64, 128, 256};
 
 // Qt would quietly draw in another family; the pictures are designed for this one only.
-bool HasTheFont() {
-    const QString family = QFontInfo(assets::SansFont(12, false)).family();
+bool hasTheFont() {
+    const QString family = QFontInfo(assets::sansFont(12, false)).family();
     if (family != QStringLiteral("Liberation Sans")) {
         std::cerr << "Liberation Sans is not installed (Qt offers \"" << family.toStdString()
                   << "\"); install fonts-liberation2.\n";
@@ -45,7 +45,7 @@ bool HasTheFont() {
     return true;
 }
 
-bool WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+bool writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -53,28 +53,28 @@ bool WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_
 }
 
 // Qt's name for a picture drawn at `scale` times the pixels: "banner@2x.jpg" beside "banner.jpg".
-std::string AtScale(const std::string& stem, int scale, const std::string& extension) {
+std::string atScale(const std::string& stem, int scale, const std::string& extension) {
     return scale == 1 ? stem + extension : stem + "@" + std::to_string(scale) + "x" + extension;
 }
 
-bool WritePictures(const std::filesystem::path& directory) {
+bool writePictures(const std::filesystem::path& directory) {
     std::filesystem::create_directories(directory);
     std::vector<std::pair<std::string, QImage>> jpegs;
     std::vector<std::pair<std::string, std::vector<assets::GifFrame>>> gifs;
     for (const int scale : kScales) {
-        jpegs.emplace_back(AtScale("banner", scale, ".jpg"), assets::DrawBanner(scale));
-        jpegs.emplace_back(AtScale("decoration", scale, ".jpg"), assets::DrawDecoration(scale));
-        jpegs.emplace_back(AtScale("sticker", scale, ".jpg"), assets::DrawSticker(scale));
-        jpegs.emplace_back(AtScale("board", scale, ".jpg"), assets::DrawBoard(scale));
-        jpegs.emplace_back(AtScale("prizes_small", scale, ".jpg"),
-                           assets::DrawSmallGamePrizes(scale));
-        jpegs.emplace_back(AtScale("prizes_large", scale, ".jpg"),
-                           assets::DrawLargeGamePrizes(scale));
-        gifs.emplace_back(AtScale("mascot", scale, ".gif"), assets::DrawMascotFrames(scale));
+        jpegs.emplace_back(atScale("banner", scale, ".jpg"), assets::drawBanner(scale));
+        jpegs.emplace_back(atScale("decoration", scale, ".jpg"), assets::drawDecoration(scale));
+        jpegs.emplace_back(atScale("sticker", scale, ".jpg"), assets::drawSticker(scale));
+        jpegs.emplace_back(atScale("board", scale, ".jpg"), assets::drawBoard(scale));
+        jpegs.emplace_back(atScale("prizes_small", scale, ".jpg"),
+                           assets::drawSmallGamePrizes(scale));
+        jpegs.emplace_back(atScale("prizes_large", scale, ".jpg"),
+                           assets::drawLargeGamePrizes(scale));
+        gifs.emplace_back(atScale("mascot", scale, ".gif"), assets::drawMascotFrames(scale));
     }
     const std::vector<std::pair<std::string, QImage>> bitmaps{
-        {"app_icon.bmp", assets::DrawAppIcon()},
-        {"help_icon.bmp", assets::DrawHelpIcon()},
+        {"app_icon.bmp", assets::drawAppIcon()},
+        {"help_icon.bmp", assets::drawHelpIcon()},
     };
     // The other sizes of the window icons, each drawn afresh; compressed, as only the window
     // system asks for them.
@@ -83,8 +83,8 @@ bool WritePictures(const std::filesystem::path& directory) {
         // Appended, not "_" + std::to_string(size): GCC 12 at -O3 warns falsely (-Wrestrict) there.
         std::string suffix = "_";
         suffix += std::to_string(size) + ".png";
-        pngs.emplace_back("app_icon" + suffix, assets::DrawAppIcon(size));
-        pngs.emplace_back("help_icon" + suffix, assets::DrawHelpIcon(size));
+        pngs.emplace_back("app_icon" + suffix, assets::drawAppIcon(size));
+        pngs.emplace_back("help_icon" + suffix, assets::drawHelpIcon(size));
     }
 
     bool written = true;
@@ -95,17 +95,17 @@ bool WritePictures(const std::filesystem::path& directory) {
         }
     };
     for (const auto& [name, image] : jpegs) {
-        check(assets::WriteJpeg(image, directory / name, kJpegQuality), name);
+        check(assets::writeJpeg(image, directory / name, kJpegQuality), name);
     }
     for (const auto& [name, image] : bitmaps) {
-        check(assets::WriteBmp(image, directory / name), name);
+        check(assets::writeBmp(image, directory / name), name);
     }
     for (const auto& [name, image] : pngs) {
         check(image.save(QString::fromStdString((directory / name).string()), "PNG"), name);
     }
     for (const auto& [name, frames] : gifs) {
-        check(WriteBytes(directory / name,
-                         assets::EncodeLoopingGif(frames, assets::palette::kWindowYellow.rgb())),
+        check(writeBytes(directory / name,
+                         assets::encodeLoopingGif(frames, assets::palette::kWindowYellow.rgb())),
               name);
     }
     return written;
@@ -122,11 +122,11 @@ int main(int argc, char* argv[]) {
         std::cerr << "usage: virola_picture_generator <output directory>\n";
         return 2;
     }
-    if (!HasTheFont()) {
+    if (!hasTheFont()) {
         return 1;
     }
     try {
-        return WritePictures(argv[1]) ? 0 : 1;
+        return writePictures(argv[1]) ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

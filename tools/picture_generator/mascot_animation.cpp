@@ -29,7 +29,7 @@ struct Pose {
     double turn;     // radians about the upright axis
 };
 
-Pose PoseAt(int frame) {
+Pose poseAt(int frame) {
     const double progress = static_cast<double>(frame + 1) / kFrames;  // the last frame lands
     const double lift = 4.0 * kLeap * progress * (1.0 - progress);
     const double speed = std::abs(1.0 - 2.0 * progress);  // fastest near the ground
@@ -39,7 +39,7 @@ Pose PoseAt(int frame) {
 
 // The number painted on the ball's two opposite faces; whichever faces the viewer is drawn,
 // narrowed as it turns away.
-void DrawNumberFaces(QPainter& painter, double turn) {
+void drawNumberFaces(QPainter& painter, double turn) {
     for (const double face : {turn, turn + std::numbers::pi}) {
         const double facing = std::cos(face);
         if (facing <= 0.05) {
@@ -51,13 +51,13 @@ void DrawNumberFaces(QPainter& painter, double turn) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);
         painter.drawEllipse(QPointF(0, 0), kRadius * 0.56, kRadius * 0.56);
-        DrawCentredText(painter, QPointF(0, 0), QStringLiteral("7"), SansFont(13, true),
+        drawCentredText(painter, QPointF(0, 0), QStringLiteral("7"), sansFont(13, true),
                         palette::kInk);
         painter.restore();
     }
 }
 
-void DrawBall(QPainter& painter, const Pose& pose) {
+void drawBall(QPainter& painter, const Pose& pose) {
     const double height = 2.0 * kRadius * pose.stretch;
     const double width = 2.0 * kRadius / std::sqrt(pose.stretch);
     const QPointF centre(kSize.width() / 2.0, kGround - pose.lift - height / 2.0);
@@ -65,31 +65,31 @@ void DrawBall(QPainter& painter, const Pose& pose) {
     painter.save();
     painter.translate(centre);
     painter.scale(width / (2.0 * kRadius), height / (2.0 * kRadius));
-    DrawLotteryBall(painter, QPointF(0, 0), kRadius, kBallColour, QString());
+    drawLotteryBall(painter, QPointF(0, 0), kRadius, kBallColour, QString());
     QPainterPath ball;
     ball.addEllipse(QPointF(0, 0), kRadius - 0.5, kRadius - 0.5);
     painter.setClipPath(ball);
-    DrawNumberFaces(painter, pose.turn);
+    drawNumberFaces(painter, pose.turn);
     painter.restore();
 }
 
-void DrawShadow(QPainter& painter, double lift) {
+void drawShadow(QPainter& painter, double lift) {
     const double spread = kRadius * (1.0 - 0.4 * lift / kLeap);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kShadow);
     painter.drawEllipse(QPointF(kSize.width() / 2.0, kGround + 1.0), spread, 2.5);
 }
 
-void DrawSparkles(QPainter& painter) {
-    DrawStar(painter, QPointF(7, 30), 5, 2, palette::kGold, 0);
-    DrawStar(painter, QPointF(43, 27), 5, 2, palette::kGold, 15);
-    DrawStar(painter, QPointF(12, 14), 3.5, 1.5, palette::kOrange, 30);
-    DrawStar(painter, QPointF(39, 12), 3.5, 1.5, palette::kOrange, 5);
+void drawSparkles(QPainter& painter) {
+    drawStar(painter, QPointF(7, 30), 5, 2, palette::kGold, 0);
+    drawStar(painter, QPointF(43, 27), 5, 2, palette::kGold, 15);
+    drawStar(painter, QPointF(12, 14), 3.5, 1.5, palette::kOrange, 30);
+    drawStar(painter, QPointF(39, 12), 3.5, 1.5, palette::kOrange, 5);
 }
 
 // GIF knows only opaque and transparent pixels: edges that are at least half covered are blended
 // with the window's yellow here, the rest are dropped.
-QImage MatteOntoYellow(const QImage& frame) {
+QImage matteOntoYellow(const QImage& frame) {
     QImage matted = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QColor yellow = palette::kWindowYellow;
     for (int y = 0; y < matted.height(); ++y) {
@@ -112,21 +112,21 @@ QImage MatteOntoYellow(const QImage& frame) {
 
 }  // namespace
 
-std::vector<GifFrame> DrawMascotFrames(int scale) {
+std::vector<GifFrame> drawMascotFrames(int scale) {
     std::vector<GifFrame> frames;
     for (int i = 0; i < kFrames; ++i) {
-        const Pose pose = PoseAt(i);
-        QImage image = Canvas(kSize, Qt::transparent, scale);
+        const Pose pose = poseAt(i);
+        QImage image = canvas(kSize, Qt::transparent, scale);
         QPainter painter(&image);
-        PrepareSmooth(painter);
-        DrawShadow(painter, pose.lift);
-        DrawBall(painter, pose);
+        prepareSmooth(painter);
+        drawShadow(painter, pose.lift);
+        drawBall(painter, pose);
         const bool landed = i == kFrames - 1;
         if (landed) {
-            DrawSparkles(painter);
+            drawSparkles(painter);
         }
         painter.end();
-        frames.push_back({MatteOntoYellow(image), landed ? kLandingMs : kFrameMs});
+        frames.push_back({matteOntoYellow(image), landed ? kLandingMs : kFrameMs});
     }
     return frames;
 }

@@ -10,6 +10,6 @@ namespace assets {
 // sparkle. 26 frames, 80 ms each and 320 ms on the landing. Its background is transparent;
 // edges are already blended with the window's yellow, which shows through around them. `scale` as
 // for Canvas.
-std::vector<GifFrame> DrawMascotFrames(int scale = 1);
+std::vector<GifFrame> drawMascotFrames(int scale = 1);
 
 }  // namespace assets

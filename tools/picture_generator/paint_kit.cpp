@@ -10,7 +10,7 @@
 
 namespace assets {
 
-QFont SansFont(int pixelSize, bool bold) {
+QFont sansFont(int pixelSize, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -19,19 +19,19 @@ QFont SansFont(int pixelSize, bool bold) {
     return font;
 }
 
-QImage Canvas(QSize size, QColor fill, int scale) {
+QImage canvas(QSize size, QColor fill, int scale) {
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }
 
-void PrepareSmooth(QPainter& painter) {
+void prepareSmooth(QPainter& painter) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
 }
 
-void DrawLotteryBall(QPainter& painter, QPointF centre, double radius, QColor colour,
+void drawLotteryBall(QPainter& painter, QPointF centre, double radius, QColor colour,
                      const QString& label, double labelScale) {
     painter.save();
     QRadialGradient shade(centre + QPointF(-radius * 0.35, -radius * 0.4), radius * 1.45);
@@ -46,9 +46,9 @@ void DrawLotteryBall(QPainter& painter, QPointF centre, double radius, QColor co
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 240));
         painter.drawEllipse(centre, radius * 0.58, radius * 0.58);
-        DrawCentredText(
+        drawCentredText(
             painter, centre, label,
-            SansFont(std::max(6, static_cast<int>(std::lround(radius * labelScale))), true),
+            sansFont(std::max(6, static_cast<int>(std::lround(radius * labelScale))), true),
             palette::kInk);
     }
 
@@ -62,7 +62,7 @@ void DrawLotteryBall(QPainter& painter, QPointF centre, double radius, QColor co
     painter.restore();
 }
 
-void DrawStar(QPainter& painter, QPointF centre, double outer, double inner, QColor fill,
+void drawStar(QPainter& painter, QPointF centre, double outer, double inner, QColor fill,
               double turnDegrees) {
     QPainterPath star;
     for (int i = 0; i < 10; ++i) {
@@ -83,7 +83,7 @@ void DrawStar(QPainter& painter, QPointF centre, double outer, double inner, QCo
     painter.restore();
 }
 
-void DrawSunRays(QPainter& painter, QPointF hub, int wedges, double reach, QColor colour) {
+void drawSunRays(QPainter& painter, QPointF hub, int wedges, double reach, QColor colour) {
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
@@ -99,7 +99,7 @@ void DrawSunRays(QPainter& painter, QPointF hub, int wedges, double reach, QColo
     painter.restore();
 }
 
-void DrawOutlinedText(QPainter& painter, QPointF origin, const QString& text, const QFont& font,
+void drawOutlinedText(QPainter& painter, QPointF origin, const QString& text, const QFont& font,
                       const QBrush& fill, QColor outline, double outlineWidth) {
     QPainterPath path;
     path.addText(origin, font, text);
@@ -113,7 +113,7 @@ void DrawOutlinedText(QPainter& painter, QPointF origin, const QString& text, co
     painter.restore();
 }
 
-void DrawCentredText(QPainter& painter, QPointF centre, const QString& text, const QFont& font,
+void drawCentredText(QPainter& painter, QPointF centre, const QString& text, const QFont& font,
                      QColor colour) {
     QPainterPath path;
     path.addText(QPointF(0, 0), font, text);

@@ -11,34 +11,34 @@
 namespace assets {
 
 // The one family every picture writes in.
-QFont SansFont(int pixelSize, bool bold);
+QFont sansFont(int pixelSize, bool bold);
 
 // A canvas ready for antialiased painting, filled with `fill` (transparent is allowed). Every
 // picture is designed in the pixels of a 96 dpi screen and drawn for a denser one at `scale`
 // pixels to each of those along a side; painting on the canvas is in the design's pixels.
-QImage Canvas(QSize size, QColor fill, int scale = 1);
+QImage canvas(QSize size, QColor fill, int scale = 1);
 
 // Antialiased painting with text that never falls back to a coarser look.
-void PrepareSmooth(QPainter& painter);
+void prepareSmooth(QPainter& painter);
 
 // A glossy ball lit from the top left, with `label` on a white disc; an empty label leaves the
 // disc off. `labelScale` sizes the text relative to the radius.
-void DrawLotteryBall(QPainter& painter, QPointF centre, double radius, QColor colour,
+void drawLotteryBall(QPainter& painter, QPointF centre, double radius, QColor colour,
                      const QString& label, double labelScale = 0.75);
 
 // A five-pointed star, points `outer` and notches `inner` away from the centre.
-void DrawStar(QPainter& painter, QPointF centre, double outer, double inner, QColor fill,
+void drawStar(QPainter& painter, QPointF centre, double outer, double inner, QColor fill,
               double turnDegrees = 0.0);
 
 // Alternate wedges of `colour` fanning out from `hub` to `reach`, as rays of light.
-void DrawSunRays(QPainter& painter, QPointF hub, int wedges, double reach, QColor colour);
+void drawSunRays(QPainter& painter, QPointF hub, int wedges, double reach, QColor colour);
 
 // Text with a contrasting outline round it, its baseline starting at `origin`.
-void DrawOutlinedText(QPainter& painter, QPointF origin, const QString& text, const QFont& font,
+void drawOutlinedText(QPainter& painter, QPointF origin, const QString& text, const QFont& font,
                       const QBrush& fill, QColor outline, double outlineWidth);
 
 // Text centred on `centre`, measured by its ink rather than the font's line box.
-void DrawCentredText(QPainter& painter, QPointF centre, const QString& text, const QFont& font,
+void drawCentredText(QPainter& painter, QPointF centre, const QString& text, const QFont& font,
                      QColor colour);
 
 // The cheerful colours the pictures share.

@@ -47,11 +47,11 @@ const QColor kBorder{120, 30, 140};
 const std::array<QColor, 2> kGroupShades{QColor(255, 236, 250), QColor(232, 244, 255)};
 
 // Only what pays: every pair the table gives a factor above zero, game by game, hits rising.
-std::vector<PrizeRow> PayingRows(std::int32_t firstGame, std::int32_t lastGame) {
+std::vector<PrizeRow> payingRows(std::int32_t firstGame, std::int32_t lastGame) {
     std::vector<PrizeRow> rows;
     for (std::int32_t game = firstGame; game <= lastGame; ++game) {
         for (std::int32_t hits = 0; hits <= game; ++hits) {
-            const std::int32_t factor = game::PrizeTable::Factor(game, hits);
+            const std::int32_t factor = game::PrizeTable::factor(game, hits);
             if (factor > 0) {
                 rows.push_back({hits, game, factor});
             }
@@ -60,7 +60,7 @@ std::vector<PrizeRow> PayingRows(std::int32_t firstGame, std::int32_t lastGame) 
     return rows;
 }
 
-QString FactorText(std::int32_t factor) {
+QString factorText(std::int32_t factor) {
     // Thousands apart by a space, as Russian writes them: "×100 000".
     QString digits = QString::number(factor);
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
@@ -70,8 +70,8 @@ QString FactorText(std::int32_t factor) {
 }
 
 // Regular weight: in bold the three headings would not fit the narrower table.
-QFont HeaderFont() {
-    return SansFont(11, false);
+QFont headerFont() {
+    return sansFont(11, false);
 }
 
 struct Columns {
@@ -80,12 +80,12 @@ struct Columns {
     std::array<double, 3> width;
 };
 
-Columns LayOutColumns(const std::vector<PrizeRow>& rows, double left, double width) {
+Columns layOutColumns(const std::vector<PrizeRow>& rows, double left, double width) {
     Columns columns{
         {QStringLiteral("угадано"), QStringLiteral("игра"), QStringLiteral("выигрыш")}, {}, {}};
-    const QFontMetricsF header(HeaderFont());
-    const QFontMetricsF value(SansFont(12, false));
-    const QFontMetricsF amount(SansFont(12, true));
+    const QFontMetricsF header(headerFont());
+    const QFontMetricsF value(sansFont(12, false));
+    const QFontMetricsF amount(sansFont(12, true));
     for (std::size_t i = 0; i < 3; ++i) {
         columns.width[i] = header.horizontalAdvance(columns.headers[i]);
     }
@@ -95,7 +95,7 @@ Columns LayOutColumns(const std::vector<PrizeRow>& rows, double left, double wid
         columns.width[1] =
             std::max(columns.width[1], value.horizontalAdvance(QString::number(row.gameSize)));
         columns.width[2] =
-            std::max(columns.width[2], amount.horizontalAdvance(FactorText(row.factor)));
+            std::max(columns.width[2], amount.horizontalAdvance(factorText(row.factor)));
     }
     double needed = 0.0;
     for (double& column : columns.width) {
@@ -116,17 +116,17 @@ Columns LayOutColumns(const std::vector<PrizeRow>& rows, double left, double wid
     return columns;
 }
 
-void DrawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+void drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
               QColor colour, Qt::Alignment alignment) {
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(box, static_cast<int>(alignment | Qt::AlignVCenter), text);
 }
 
-void DrawNote(QPainter& painter, const QRectF& box) {
+void drawNote(QPainter& painter, const QRectF& box) {
     const QString note =
         QStringLiteral("Выигрыш равен ставке, умноженной на число после знака «×».");
-    const QFont font = SansFont(11, false);
+    const QFont font = sansFont(11, false);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     painter.setPen(palette::kInk);
     painter.setFont(font);
@@ -136,21 +136,21 @@ void DrawNote(QPainter& painter, const QRectF& box) {
     const QRectF words = QFontMetricsF(font).boundingRect(box, flags, note);
     const double y = (words.bottom() + box.bottom()) / 2.0;
     const double x = box.center().x();
-    DrawLotteryBall(painter, QPointF(x - 32, y + 2), 12, palette::kRed, QStringLiteral("7"));
-    DrawLotteryBall(painter, QPointF(x, y - 2), 15, palette::kGold, QStringLiteral("!"), 0.9);
-    DrawLotteryBall(painter, QPointF(x + 32, y + 2), 12, palette::kBlue, QStringLiteral("80"),
+    drawLotteryBall(painter, QPointF(x - 32, y + 2), 12, palette::kRed, QStringLiteral("7"));
+    drawLotteryBall(painter, QPointF(x, y - 2), 15, palette::kGold, QStringLiteral("!"), 0.9);
+    drawLotteryBall(painter, QPointF(x + 32, y + 2), 12, palette::kBlue, QStringLiteral("80"),
                     0.62);
 }
 
-QImage DrawPrizeSheet(const PrizeSheet& sheet, int scale) {
-    const std::vector<PrizeRow> rows = PayingRows(sheet.firstGame, sheet.lastGame);
+QImage drawPrizeSheet(const PrizeSheet& sheet, int scale) {
+    const std::vector<PrizeRow> rows = payingRows(sheet.firstGame, sheet.lastGame);
     const QRectF card(kMargin, kMargin, sheet.visibleWidth - 2.0 * kMargin,
                       sheet.size.height() - 2.0 * kMargin);
-    const Columns columns = LayOutColumns(rows, card.left() + 1.0, card.width() - 2.0);
+    const Columns columns = layOutColumns(rows, card.left() + 1.0, card.width() - 2.0);
 
-    QImage image = Canvas(sheet.size, palette::kHelpFuchsia, scale);
+    QImage image = canvas(sheet.size, palette::kHelpFuchsia, scale);
     QPainter painter(&image);
-    PrepareSmooth(painter);
+    prepareSmooth(painter);
 
     const double tableBottom =
         card.top() + kTitleHeight + kHeaderHeight + static_cast<double>(rows.size()) * kRowHeight;
@@ -169,14 +169,14 @@ QImage DrawPrizeSheet(const PrizeSheet& sheet, int scale) {
     band.setColorAt(0.0, palette::kViolet);
     band.setColorAt(1.0, palette::kPink);
     painter.fillRect(title, band);
-    DrawText(painter, title, QStringLiteral("Выигрыши"), SansFont(13, true), Qt::white,
+    drawText(painter, title, QStringLiteral("Выигрыши"), sansFont(13, true), Qt::white,
              Qt::AlignHCenter);
 
     const QRectF header(card.left(), title.bottom(), card.width(), kHeaderHeight);
     painter.fillRect(header, QColor(255, 215, 90));
     for (std::size_t i = 0; i < 3; ++i) {
-        DrawText(painter, QRectF(columns.left[i], header.top(), columns.width[i], header.height()),
-                 columns.headers[i], HeaderFont(), palette::kInk, Qt::AlignHCenter);
+        drawText(painter, QRectF(columns.left[i], header.top(), columns.width[i], header.height()),
+                 columns.headers[i], headerFont(), palette::kInk, Qt::AlignHCenter);
     }
 
     double y = header.bottom();
@@ -195,18 +195,18 @@ QImage DrawPrizeSheet(const PrizeSheet& sheet, int scale) {
             return QRectF(columns.left[column] + kCellPadding, y,
                           columns.width[column] - 2.0 * kCellPadding, kRowHeight);
         };
-        DrawText(painter, cell(0), QString::number(row.hits), SansFont(12, false), palette::kInk,
+        drawText(painter, cell(0), QString::number(row.hits), sansFont(12, false), palette::kInk,
                  Qt::AlignHCenter);
-        DrawText(painter, cell(1), QString::number(row.gameSize), SansFont(12, false),
+        drawText(painter, cell(1), QString::number(row.gameSize), sansFont(12, false),
                  palette::kInk, Qt::AlignHCenter);
-        DrawText(painter, cell(2), FactorText(row.factor), SansFont(12, true),
+        drawText(painter, cell(2), factorText(row.factor), sansFont(12, true),
                  row.factor >= kBigWin ? palette::kRed : QColor(20, 90, 30), Qt::AlignRight);
         y += kRowHeight;
     }
     painter.fillRect(QRectF(card.left(), y, card.width(), 1.0), kBorder);
 
     if (sheet.withNote) {
-        DrawNote(painter, QRectF(card.left() + 6, y + 10, card.width() - 12, cardBottom - y - 14));
+        drawNote(painter, QRectF(card.left() + 6, y + 10, card.width() - 12, cardBottom - y - 14));
     }
     painter.restore();
 
@@ -218,14 +218,14 @@ QImage DrawPrizeSheet(const PrizeSheet& sheet, int scale) {
 
 }  // namespace
 
-QImage DrawSmallGamePrizes(int scale) {
-    return DrawPrizeSheet({QSize(151, 473), 145, pictures::kPrizesSmallGames.first,
+QImage drawSmallGamePrizes(int scale) {
+    return drawPrizeSheet({QSize(151, 473), 145, pictures::kPrizesSmallGames.first,
                            pictures::kPrizesSmallGames.last, true},
                           scale);
 }
 
-QImage DrawLargeGamePrizes(int scale) {
-    return DrawPrizeSheet({QSize(212, 385), 129, pictures::kPrizesLargeGames.first,
+QImage drawLargeGamePrizes(int scale) {
+    return drawPrizeSheet({QSize(212, 385), 129, pictures::kPrizesLargeGames.first,
                            pictures::kPrizesLargeGames.last, false},
                           scale);
 }

@@ -8,7 +8,7 @@ namespace assets {
 // part of each picture: 145 of 151 px for games of 2 to 7 numbers, 129 of 212 px for 8 to 10.
 // `scale` as for Canvas. Both throw std::runtime_error if the table would not fit the part the
 // window shows.
-QImage DrawSmallGamePrizes(int scale = 1);
-QImage DrawLargeGamePrizes(int scale = 1);
+QImage drawSmallGamePrizes(int scale = 1);
+QImage drawLargeGamePrizes(int scale = 1);
 
 }  // namespace assets

@@ -5,13 +5,13 @@
 
 namespace assets {
 
-QImage DrawSticker(int scale) {
+QImage drawSticker(int scale) {
     // Its corners take the decoration's colour, so only the badge seems to stick out.
-    QImage image = Canvas(QSize(30, 42), kDecorationCorner, scale);
+    QImage image = canvas(QSize(30, 42), kDecorationCorner, scale);
     QPainter painter(&image);
-    PrepareSmooth(painter);
+    prepareSmooth(painter);
 
-    DrawLotteryBall(painter, QPointF(15, 14), 12.5, palette::kRed, QStringLiteral("!"), 0.95);
+    drawLotteryBall(painter, QPointF(15, 14), 12.5, palette::kRed, QStringLiteral("!"), 0.95);
 
     painter.setPen(QPen(QColor(10, 70, 20), 1.0));
     painter.setBrush(palette::kGreen);
@@ -21,7 +21,7 @@ QImage DrawSticker(int scale) {
     painter.save();
     painter.translate(15, 35);
     painter.scale(0.84, 1.0);
-    DrawCentredText(painter, QPointF(0, 0), QStringLiteral("ИГРАЙ"), SansFont(10, true), Qt::white);
+    drawCentredText(painter, QPointF(0, 0), QStringLiteral("ИГРАЙ"), sansFont(10, true), Qt::white);
     painter.restore();
     return image;
 }

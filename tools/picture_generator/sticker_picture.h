@@ -6,6 +6,6 @@ namespace assets {
 
 // The small badge over the decoration's corner that asks the player to play, 30 x 42 (`scale` as
 // for Canvas).
-QImage DrawSticker(int scale = 1);
+QImage drawSticker(int scale = 1);
 
 }  // namespace assets
