@@ -1,6 +1,8 @@
 #include "help_window/tform2.h"
 
+#include <QScrollArea>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -81,15 +83,29 @@ TForm2::TForm2() {
     resize(kClientSize);
     platform::MoveOnScreen(*this, {356, 105});
 
-    Image1 = AddPicture(this, "Image1", {0, 0, 145, 473});
-    Image2 = AddPicture(this, "Image2", {152, 0, 129, 385});
+    // Given less room than its content (a small screen, a tiling window manager, the player's
+    // drag), the help scrolls, so that every line can still be read.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("HelpPage");
+    scroller->setAccessibleName(tr("Правила игры"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->viewport()->setAutoFillBackground(false);
+    auto* page = new QWidget;
+    page->setFixedSize(kClientSize);
+    scroller->setWidget(page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(scroller);
+
+    Image1 = AddPicture(page, "Image1", {0, 0, 145, 473});
+    Image2 = AddPicture(page, "Image2", {152, 0, 129, 385});
     DescribePrizes(*Image1, assets::pictures::kPrizesSmallGames);
     DescribePrizes(*Image2, assets::pictures::kPrizesLargeGames);
-    Label1 = AddRule(this, "Label1", {304, 8, 289, 161}, help_texts::Introduction());
-    Label2 = AddRule(this, "Label2", {296, 176, 289, 177}, help_texts::kChoosing);
-    Label3 = AddRule(this, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);
-    Label4 = AddText(this, "Label4", {8, 480, 242, 113}, help_texts::kCredits);
-    Label5 = AddText(this, "Label5", {160, 392, 129, 57}, help_texts::kDraw);
+    Label1 = AddRule(page, "Label1", {304, 8, 289, 161}, help_texts::Introduction());
+    Label2 = AddRule(page, "Label2", {296, 176, 289, 177}, help_texts::kChoosing);
+    Label3 = AddRule(page, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);
+    Label4 = AddText(page, "Label4", {8, 480, 242, 113}, help_texts::kCredits);
+    Label5 = AddText(page, "Label5", {160, 392, 129, 57}, help_texts::kDraw);
 }
 
 void TForm2::showEvent(QShowEvent* event) {

@@ -19,6 +19,7 @@
 #include "platform/design_size.h"
 #include "platform/focus_ring.h"
 #include "platform/jpeg_picture_box.h"
+#include "platform/secondary_window.h"
 #include "platform/selector.h"
 #include "platform/window_placement.h"
 
@@ -158,6 +159,9 @@ void TForm1::ComboBox3Change() {
 }
 
 void TForm1::Button1Click() {
+    if (helpWindow_.isHidden()) {
+        platform::ReadySecondaryWindow(helpWindow_, *this, {356, 105});
+    }
     // From any state: a minimised help window comes back as well as to the front.
     helpWindow_.setWindowState(helpWindow_.windowState() & ~Qt::WindowMinimized);
     helpWindow_.show();

@@ -11,6 +11,8 @@ bool WindowSystemSetsSize() {
 
 void SetDesignSize(QWidget& window, QSize size) {
     if (WindowSystemSetsSize()) {
+        // The compositor may still make the window larger, never smaller than its content.
+        window.setMinimumSize(size);
         window.resize(size);
     } else {
         window.setFixedSize(size);
@@ -19,7 +21,6 @@ void SetDesignSize(QWidget& window, QSize size) {
 
 void ReleaseFixedSize(QWidget& window) {
     if (WindowSystemSetsSize() && window.minimumSize() == window.maximumSize()) {
-        window.setMinimumSize(0, 0);
         window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 }
