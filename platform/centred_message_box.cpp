@@ -9,6 +9,7 @@
 
 #include "platform/application.h"
 #include "platform/design_size.h"
+#include "platform/secondary_window.h"
 
 namespace platform {
 
@@ -50,7 +51,8 @@ int CaptionRoom(const QWidget& box) {
 
 QScreen* ScreenFor(const QWidget& box) {
     const QWidget* active = QApplication::activeWindow();
-    return active != nullptr && active->screen() != nullptr ? active->screen() : box.screen();
+    QScreen* screen = active != nullptr ? ScreenOf(*active) : nullptr;
+    return screen != nullptr ? screen : box.screen();
 }
 
 }  // namespace
@@ -84,6 +86,7 @@ void CentredMessageBox::showEvent(QShowEvent* event) {
                               screen.y() + (screen.height() - framed.height()) / 2);
     setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
     designSize_ = size();
+    TakeKeyboardOnceShown(*this);
 }
 
 void CentredMessageBox::resizeEvent(QResizeEvent* event) {

@@ -12,8 +12,12 @@ namespace platform {
 
 namespace {
 
+// The frame the windows were designed with, the least a window is taken to get: a window
+// manager that draws its own frame does not always tell its size.
+constexpr QSize kDesignFrame{7, 33};
+
 QSize FrameAround(const QWidget& window) {
-    return window.frameGeometry().size() - window.size();
+    return (window.frameGeometry().size() - window.size()).expandedTo(kDesignFrame);
 }
 
 // Tiling window managers float a window whose size is fixed as it appears; once it is up, the
@@ -39,6 +43,10 @@ QScreen* ScreenOf(const QWidget& window) {
     return screen != nullptr ? screen : window.screen();
 }
 
+void TakeKeyboardOnceShown(QWidget& window) {
+    AfterFirstFrame(window, [&window] { window.activateWindow(); });
+}
+
 void ReadySecondaryWindow(QWidget& window, const QWidget& mainWindow, QPoint designPlace) {
     // A Wayland compositor then keeps it above the main window, full screen included.
     window.winId();
@@ -47,7 +55,7 @@ void ReadySecondaryWindow(QWidget& window, const QWidget& mainWindow, QPoint des
     const QScreen* screen = ScreenOf(mainWindow);
     if (screen != nullptr) {
         const QRect available = screen->availableGeometry();
-        // Framed as the main window is.
+        // Framed as the main window is, or as designed.
         const QSize frame = FrameAround(mainWindow);
         window.resize(window.size().boundedTo(available.size() - frame));
         if (ScreenOf(window) != screen) {
@@ -56,6 +64,7 @@ void ReadySecondaryWindow(QWidget& window, const QWidget& mainWindow, QPoint des
         }
     }
     FixSizeUntilShown(window);
+    TakeKeyboardOnceShown(window);
 }
 
 }  // namespace platform

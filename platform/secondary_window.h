@@ -11,6 +11,11 @@ namespace platform {
 // whichever screen the window system last reported.
 QScreen* ScreenOf(const QWidget& window);
 
+// Asks for the keyboard for a window being shown once its first frame is on the screen: a
+// compositor ignores the request for a window it has not mapped yet, and a tiling one gives a
+// window that opens above a full-screen one no keyboard of its own accord.
+void TakeKeyboardOnceShown(QWidget& window);
+
 // Readies a hidden window other than the main one (the help) for showing: on the screen the main
 // window is on, at its design place on that screen unless it is already there, no larger than
 // the room that screen has, and floating where a tiling window manager floats a secondary window

@@ -27,6 +27,8 @@ optional=(
     "python3-pyatspi:the accessibility tests" "orca:the screen-reader test"
     "qt6ct:the dark-theme tests"
     "weston:the Wayland test" "qt6-wayland:the Wayland test"
+    "i3-wm:the tiling window manager tests" "sway:the tiling window manager tests"
+    "wtype:the tiling window manager tests"
     "desktop-file-utils:the desktop entry check" "appstream:the software-centre page check"
     "lintian:the Debian package test" "man-db:the Debian package test"
     "valgrind:the benchmark's instruction counts"
