@@ -1,11 +1,15 @@
 #include "platform/secondary_window.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/first_frame.h"
+#include <functional>
+#include <utility>
+
 #include "platform/window_placement.h"
 
 namespace platform {
@@ -20,6 +24,35 @@ QSize FrameAround(const QWidget& window) {
     return (window.frameGeometry().size() - window.size()).expandedTo(kDesignFrame);
 }
 
+// Runs `then` from the event loop once the window system has put the window on the screen and
+// its first frame is drawn (a window that its children cover wholly gets no paint of its own).
+class ExposureWatcher final : public QObject {
+  public:
+    ExposureWatcher(QWindow& window, std::function<void()> then)
+        : QObject(&window), window_(window), then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && window_.isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, std::move(then_));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWindow& window_;
+    std::function<void()> then_;
+};
+
+void AfterShown(QWidget& window, std::function<void()> then) {
+    window.winId();
+    new ExposureWatcher(*window.windowHandle(), std::move(then));
+}
+
 // Tiling window managers float a window whose size is fixed as it appears; once it is up, the
 // player may resize it again.
 void FixSizeUntilShown(QWidget& window) {
@@ -30,7 +63,7 @@ void FixSizeUntilShown(QWidget& window) {
     const QSize least = window.minimumSize();
     const QSize most = window.maximumSize();
     window.setFixedSize(window.size());
-    AfterFirstFrame(window, [&window, least, most] {
+    AfterShown(window, [&window, least, most] {
         window.setMinimumSize(least);
         window.setMaximumSize(most);
     });
@@ -44,25 +77,28 @@ QScreen* ScreenOf(const QWidget& window) {
 }
 
 void TakeKeyboardOnceShown(QWidget& window) {
-    AfterFirstFrame(window, [&window] { window.activateWindow(); });
+    AfterShown(window, [&window] { window.activateWindow(); });
 }
 
 void ReadySecondaryWindow(QWidget& window, const QWidget& mainWindow, QPoint designPlace) {
-    // A Wayland compositor then keeps it above the main window, full screen included.
-    window.winId();
-    window.windowHandle()->setTransientParent(mainWindow.windowHandle());
-
     const QScreen* screen = ScreenOf(mainWindow);
     if (screen != nullptr) {
         const QRect available = screen->availableGeometry();
         // Framed as the main window is, or as designed.
         const QSize frame = FrameAround(mainWindow);
-        window.resize(window.size().boundedTo(available.size() - frame));
-        if (ScreenOf(window) != screen) {
-            window.move(PlaceOnScreen(screen->geometry().topLeft() + designPlace,
-                                      window.size() + frame, available));
+        const QSize fitted = window.size().boundedTo(available.size() - frame);
+        // Placed anew where it no longer fits or is on another screen; else where it was left.
+        if (fitted != window.size() || ScreenOf(window) != screen) {
+            window.resize(fitted);
+            window.move(PlaceOnScreen(screen->geometry().topLeft() + designPlace, fitted + frame,
+                                      available));
         }
     }
+    // Placed before its window exists: Qt then places its frame, not its client area, there.
+    // A Wayland compositor keeps a window that belongs to the main one above it, full screen
+    // included.
+    window.winId();
+    window.windowHandle()->setTransientParent(mainWindow.windowHandle());
     FixSizeUntilShown(window);
     TakeKeyboardOnceShown(window);
 }
