@@ -28,7 +28,7 @@ optional=(
     "qt6ct:the dark-theme tests"
     "weston:the Wayland test" "qt6-wayland:the Wayland test"
     "i3-wm:the tiling window manager tests" "sway:the tiling window manager tests"
-    "wtype:the tiling window manager tests"
+    "wtype:the tiling window manager tests" "mutter:the GNOME Wayland tests"
     "desktop-file-utils:the desktop entry check" "appstream:the software-centre page check"
     "lintian:the Debian package test" "man-db:the Debian package test"
     "valgrind:the benchmark's instruction counts"
