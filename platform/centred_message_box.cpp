@@ -73,6 +73,13 @@ bool CentredMessageBox::event(QEvent* event) {
 }
 
 void CentredMessageBox::showEvent(QShowEvent* event) {
+    // A tiling compositor gives no window that opens over a full-screen one the keyboard, and
+    // the player could not answer the box: the game leaves full screen while the box is up.
+    QWidget* game = parentWidget();
+    if (WindowSystemSetsSize() && game != nullptr && game->isFullScreen()) {
+        fullScreenWindow_ = game;
+        game->setWindowState(game->windowState() & ~Qt::WindowFullScreen);
+    }
     // The box has its final size only once QMessageBox has laid it out here, and it is not yet
     // mapped, so the window manager sees the centred place as the one asked for. Marked as
     // placed first, so that QDialog does not move it over the main window on the way: on a
@@ -87,6 +94,14 @@ void CentredMessageBox::showEvent(QShowEvent* event) {
     setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
     designSize_ = size();
     TakeKeyboardOnceShown(*this);
+}
+
+void CentredMessageBox::hideEvent(QHideEvent* event) {
+    QMessageBox::hideEvent(event);
+    if (fullScreenWindow_ != nullptr) {
+        fullScreenWindow_->setWindowState(fullScreenWindow_->windowState() | Qt::WindowFullScreen);
+        fullScreenWindow_ = nullptr;
+    }
 }
 
 void CentredMessageBox::resizeEvent(QResizeEvent* event) {

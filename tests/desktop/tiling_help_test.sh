@@ -2,8 +2,8 @@
 # On a tiling window manager the help window floats over the game, wholly on the output, and the
 # game keeps the room it needs; judged from the window manager's own tree. i3 runs on a private
 # Xvfb with the game on X11; sway runs headless, as an ordinary user (it refuses root), with the
-# game on Wayland, and there the main window also refuses a size below its design, and help
-# opened from the full-screen game shows above it.
+# game on Wayland, and there the main window also refuses a size below its design. Help opened
+# from the full-screen game shows above it, and a box over the full-screen game takes the keys.
 # tiling_help_test.sh GAME i3|sway WIDTHxHEIGHT SCALE [full-screen]
 #   SCALE: QT_SCALE_FACTOR under i3, the output's scale under sway
 set -uo pipefail
@@ -111,6 +111,9 @@ for node, floating in walk(json.load(sys.stdin), False):
     break' "$1"
 }
 
+# on_game COMMAND: the window manager's own command.
+on_game() { if [ "$manager" = i3 ]; then i3-msg "$1"; else swaymsg "$1"; fi >/dev/null; }
+
 failures=0
 fail() {
     echo "FAILED: $1"
@@ -121,8 +124,7 @@ poll shown Вирола || { echo "FAILED: the main window never showed: $(head 
 echo "$manager, output $width x $height (scale $scale)${full_screen:+, full screen}"
 
 if [ -n "$full_screen" ]; then
-    i3_or_sway_fullscreen() { if [ "$manager" = i3 ]; then i3-msg fullscreen enable; else swaymsg fullscreen enable; fi; }
-    i3_or_sway_fullscreen >/dev/null
+    on_game '[title="^Вирола$"] fullscreen enable'
     full() { read -r _ _ _ _ _ f _ <<<"$(window Вирола)" && [ "$f" = 1 ]; }
     poll full || fail "the main window did not go full screen"
 fi
@@ -143,6 +145,19 @@ read -r least_w least_h <<<"$design_main"
 { [ "$w" -ge "$least_w" ] && [ "$h" -ge "$least_h" ]; } ||
     fail "the main window has less than its design's $least_w x $least_h"
 
+if [ -n "$full_screen" ]; then
+    on_game '[title="^Вирола$"] focus'
+    # The game-size selector has the keys: emptying it brings the error box, which must
+    # have the keyboard, and Enter closes it; the game is full screen again after it.
+    press BackSpace
+    poll shown ВИРОЛА || fail "Backspace brought no error box"
+    read -r _ _ _ _ _ _ box_visible <<<"$(window ВИРОЛА)"
+    [ "${box_visible:-0}" = 1 ] || fail "the error box is not shown"
+    press Return
+    box_gone() { ! shown ВИРОЛА; }
+    poll box_gone && echo "ok: Enter closed the error box" || fail "Enter did not close the error box"
+    poll full || fail "the game is not full screen again after the box"
+fi
 if [ "$manager" = sway ] && [ -z "$full_screen" ]; then
     # Asked for less than the design, sway keeps to the least size the game gave it.
     swaymsg '[title="^Вирола$"] floating enable, resize set 300 200' >/dev/null
