@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTimer>
 
 #include <utility>
 
@@ -131,8 +132,25 @@ void TForm1::FormResize() {
     if (size() == kClientSize || platform::WindowSystemSetsSize()) {
         return;
     }
-    resize(width(), kClientSize.height());
-    resize(kClientSize);
+    if (!isVisible()) {
+        SpringBack();
+        return;
+    }
+    // Once the window manager has told all it did: one that maximised the window of fixed size
+    // anyway says so beside the new size, and would not give the old one back, so the window
+    // keeps the size given and its colour fills the rest.
+    QTimer::singleShot(0, this, [this] {
+        if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+            SpringBack();
+        }
+    });
+}
+
+void TForm1::SpringBack() {
+    if (size() != kClientSize) {
+        resize(width(), kClientSize.height());
+        resize(kClientSize);
+    }
 }
 
 void TForm1::CellClick(platform::ColourLabel& cell) {

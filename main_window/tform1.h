@@ -56,6 +56,7 @@ class TForm1 : public QWidget {
     void FollowFocus();  // the focus ring goes where the keyboard focus is
     void FormCreate();
     void FormResize();
+    void SpringBack();  // back to the design size
     void CellClick(platform::ColourLabel& cell);
     void ComboBox1Change();
     void ComboBox3Change();
