@@ -18,7 +18,7 @@
 
 namespace {
 
-int Grab(int argc, char** argv) {
+int grab(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
@@ -26,7 +26,7 @@ int Grab(int argc, char** argv) {
     return shot.save(arguments[6], "PNG") ? 0 : 1;
 }
 
-int Differ(int argc, char** argv) {
+int differ(int argc, char** argv) {
     const QImage first =
         QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     const QImage second =
@@ -63,7 +63,7 @@ int Differ(int argc, char** argv) {
 
 // The picture and the colour that argv[2] and argv[3] name; false, having said why, if either is
 // unusable.
-bool PictureAndColour(char** argv, QImage& image, QColor& colour) {
+bool pictureAndColour(char** argv, QImage& image, QColor& colour) {
     image = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     colour = QColor(QString::fromLocal8Bit(argv[3]));
     if (image.isNull() || !colour.isValid()) {
@@ -73,26 +73,26 @@ bool PictureAndColour(char** argv, QImage& image, QColor& colour) {
     return true;
 }
 
-int Others(char** argv) {
+int others(char** argv) {
     QImage image;
     QColor colour;
-    if (!PictureAndColour(argv, image, colour)) {
+    if (!pictureAndColour(argv, image, colour)) {
         return 2;
     }
-    long others = 0;
+    long count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            others += image.pixel(x, y) != colour.rgb() ? 1 : 0;
+            count += image.pixel(x, y) != colour.rgb() ? 1 : 0;
         }
     }
-    std::printf("%ld\n", others);
+    std::printf("%ld\n", count);
     return 0;
 }
 
-int Bounds(char** argv) {
+int bounds(char** argv) {
     QImage image;
     QColor colour;
-    if (!PictureAndColour(argv, image, colour)) {
+    if (!pictureAndColour(argv, image, colour)) {
         return 2;
     }
     QRect bounds;
@@ -115,16 +115,16 @@ int Bounds(char** argv) {
 int main(int argc, char** argv) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == "grab" && argc == 7) {
-        return Grab(argc, argv);
+        return grab(argc, argv);
     }
     if (mode == "differ" && argc >= 4) {
-        return Differ(argc, argv);
+        return differ(argc, argv);
     }
     if (mode == "bounds" && argc == 4) {
-        return Bounds(argv);
+        return bounds(argv);
     }
     if (mode == "others" && argc == 4) {
-        return Others(argv);
+        return others(argv);
     }
     std::fprintf(stderr,
                  "usage: screen_probe grab X Y W H FILE | differ A B [X,Y,W,H]... | "

@@ -14,7 +14,7 @@ namespace {
 
 using TwoScreens = GameWindowTest;
 
-QPoint HelpPlaceOnceOpened(TForm2& help) {
+QPoint helpPlaceOnceOpened(TForm2& help) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return help.isVisible(); }));
     return help.pos();
 }
@@ -25,25 +25,25 @@ TEST_F(TwoScreens, HelpOpensOnTheScreenOfTheGame) {
     form1->move(1280 + 100, 150);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form1->pos() == QPoint(1380, 150); }));
     clickButton("Button1");
-    EXPECT_EQ(HelpPlaceOnceOpened(*form2), QPoint(1280 + 356, 105));
+    EXPECT_EQ(helpPlaceOnceOpened(*form2), QPoint(1280 + 356, 105));
 
     form2->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form2->isVisible(); }));
     form1->move(237, 197);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form1->pos() == QPoint(237, 197); }));
     clickButton("Button1");
-    EXPECT_EQ(HelpPlaceOnceOpened(*form2), QPoint(356, 105)) << "back with the game";
+    EXPECT_EQ(helpPlaceOnceOpened(*form2), QPoint(356, 105)) << "back with the game";
 }
 
 TEST_F(TwoScreens, HelpLeftByThePlayerOnTheGamesScreenOpensWhereItWas) {
     clickButton("Button1");
-    HelpPlaceOnceOpened(*form2);
+    helpPlaceOnceOpened(*form2);
     form2->move(500, 300);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form2->pos() == QPoint(500, 300); }));
     form2->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form2->isVisible(); }));
     clickButton("Button1");
-    EXPECT_EQ(HelpPlaceOnceOpened(*form2), QPoint(500, 300));
+    EXPECT_EQ(helpPlaceOnceOpened(*form2), QPoint(500, 300));
 }
 
 // Where each message box was last placed.
@@ -79,7 +79,7 @@ TEST_F(TwoScreens, AMessageBoxOpensCentredOnTheScreenOfTheGame) {
     // Emptying the game-size selector brings the error box.
     focusSelector("ComboBox1");
     QTest::keyClick(selector("ComboBox1")->lineEdit(), Qt::Key_Backspace);
-    watcher.expectShown({NotAnIntegerBox("")});
+    watcher.expectShown({notAnIntegerBox("")});
     ASSERT_EQ(boxes.places.size(), 1U);
     // The right-hand screen spans 1280 ... 2645 and 0 ... 767; the box's centre is its centre,
     // give or take the half pixel of an odd size.
