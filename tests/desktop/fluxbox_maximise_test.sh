@@ -36,7 +36,7 @@ echo "the main window: $w x $h at $x,$y"
 read -r _ _ top _ <<<"$(frame_extents "$main_window")"
 xdotool mousemove $((x + 150)) $((y - top / 2)) click 3
 xdotool mousemove_relative -- -20 46 click 1
-grown() { local gw gh; read -r _ _ gw gh <<<"$(client_geometry "$main_window")"; [ "$gw" -gt 500 ]; }
+grown() { local gw; read -r _ _ gw _ <<<"$(client_geometry "$main_window")"; [ "$gw" -gt 500 ]; }
 poll grown || skip "fluxbox's menu did not maximise the window here"
 read -r x y w h <<<"$(client_geometry "$main_window")"
 echo "maximised by fluxbox: $w x $h at $x,$y"

@@ -45,6 +45,7 @@ export DBUS_SESSION_BUS_ADDRESS
 
 # Mutter's nested output is an 800 x 600 window at the X screen's corner; what mutter starts
 # learns its Xwayland display.
+# shellcheck disable=SC2016 # expanded by the shell that mutter starts
 mutter --nested --wayland --wayland-display=virola-gnome --sm-disable -- \
     sh -c 'echo "$DISPLAY ${XAUTHORITY:-}" >"$0"; exec sleep 600' "$work/xwayland" \
     >"$work/mutter.log" 2>&1 &

@@ -155,7 +155,11 @@ if [ -n "$full_screen" ]; then
     [ "${box_visible:-0}" = 1 ] || fail "the error box is not shown"
     press Return
     box_gone() { ! shown ВИРОЛА; }
-    poll box_gone && echo "ok: Enter closed the error box" || fail "Enter did not close the error box"
+    if poll box_gone; then
+        echo "ok: Enter closed the error box"
+    else
+        fail "Enter did not close the error box"
+    fi
     poll full || fail "the game is not full screen again after the box"
 fi
 if [ "$manager" = sway ] && [ -z "$full_screen" ]; then
