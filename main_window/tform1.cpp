@@ -137,14 +137,10 @@ void TForm1::FormResize() {
         springBack();
         return;
     }
-    // Once the window manager has told all it did: one that maximised the window of fixed size
-    // anyway says so beside the new size, and would not give the old one back, so the window
-    // keeps the size given and its colour fills the rest.
-    QTimer::singleShot(0, this, [this] {
-        if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
-            springBack();
-        }
-    });
+    // Once the size given is painted: a window manager that maximises the fixed window anyway
+    // (fluxbox's window menu) refuses the spring-back, and what the window grew by then shows its
+    // colour, not stale pixels of what lay there.
+    QTimer::singleShot(0, this, [this] { springBack(); });
 }
 
 void TForm1::springBack() {
