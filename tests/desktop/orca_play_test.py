@@ -4,9 +4,13 @@ real Orca runs; what Orca said is read back from its debug log ("SPEECH OUTPUT" 
 
 orca_play_test.py GAME_BINARY, run under with_desktop.sh (its own X server, window manager and
 D-Bus session with the accessibility bus) by the interpreter python3-pyatspi is installed for.
-Orca gets a HOME of its own and no speech server, so it speaks nothing aloud and logs every
-utterance. It is never started with --replace, which would end other Orca processes of the user.
+Orca gets a HOME of its own and a speech server of its own (speech-dispatcher with its dummy
+output, so nothing is heard and no sound card is needed): Orca 46 and later set up no speech, and
+log none, without one. It is never started with --replace, which would end other Orca processes
+of the user. With VIROLA_ORCA_LOCK naming a file, Orca runs only while the test holds a lock on
+it, so that Orca tests of other trees or roots on this machine wait their turn.
 """
+import fcntl
 import os
 import re
 import shutil
@@ -139,14 +143,44 @@ def say_step(speech, what, keys_to_press, *expected):
         raise Unheard(what)
 
 
-def start_orca(home, log):
+# The speech server's set-up: its dummy output module, which ships with it, playing through
+# libao's null driver, so that no sound card or sound server is needed.
+SPEECH_SERVER_CONFIGURATION = ('DefaultModule dummy\nAddModule "dummy" "sd_dummy" ""\n'
+                               'AudioOutputMethod "libao"\n')
+
+
+def start_speech_server(home):
+    """Starts speech-dispatcher for this test alone; returns it and the address to give Orca."""
+    configuration = os.path.join(home, "speech-dispatcher")
+    os.makedirs(os.path.join(configuration, "modules"))
+    with open(os.path.join(configuration, "speechd.conf"), "w") as conf:
+        conf.write(SPEECH_SERVER_CONFIGURATION)
+    with open(os.path.join(home, ".libao"), "w") as libao:
+        libao.write("default_driver=null\n")
+    socket = os.path.join(home, "speechd.sock")
+    with open(os.path.join(home, "speech-server-output.txt"), "w") as output_file:
+        server = subprocess.Popen(
+            ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", configuration,
+             "--communication-method", "unix_socket", "--socket-path", socket,
+             "--pid-file", os.path.join(home, "speechd.pid"), "--log-dir", home],
+            env=dict(os.environ, HOME=home), stdout=output_file, stderr=subprocess.STDOUT)
+    if not wait_until(lambda: server.poll() is not None or os.path.exists(socket)) or \
+            server.poll() is not None:
+        with open(os.path.join(home, "speech-server-output.txt"), errors="replace") as output_file:
+            check("the speech server started", False, output_file.read())
+        stop(server)
+        return None, None
+    return server, "unix_socket:" + socket
+
+
+def start_orca(home, log, speech_address):
     """Starts Orca on this session's buses; another Orca of this user (a test of another tree)
     makes it refuse to start, so it is tried again until that one has ended."""
     environment = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
                        XDG_CACHE_HOME=os.path.join(home, "cache"),
-                       # No speech server: Orca logs what it would say and says nothing.
-                       SPEECHD_ADDRESS="unix_socket:" + os.path.join(home, "no-speech-server"),
-                       SPEECHD_CMD="/bin/false")
+                       XDG_CONFIG_HOME=os.path.join(home, "config"),
+                       # Our own speech server, never one started on the side.
+                       SPEECHD_ADDRESS=speech_address, SPEECHD_CMD="/bin/false")
     deadline = time.monotonic() + 120
     output_path = os.path.join(home, "orca-output.txt")
     while True:
@@ -181,23 +215,27 @@ def stop(process):
 
 
 def main():
-    if shutil.which("orca") is None:
+    missing = [tool for tool in ("orca", "speech-dispatcher") if shutil.which(tool) is None]
+    if missing:
         if os.environ.get("VIROLA_DESKTOP_REQUIRED") == "1":
-            print("FAILED: this system has no orca, and the desktop tests must run")
+            print(f"FAILED: this system has no {' '.join(missing)}, and the desktop tests must run")
             return 1
-        print("SKIPPED: this system has no orca (scripts/install-deps.sh installs it)")
+        print(f"SKIPPED: this system has no {' '.join(missing)}"
+              " (scripts/install-deps.sh installs it)")
         return SKIPPED
-    # Orca 43 (Debian 12) logs every utterance even with no speech server; Orca 46 (Ubuntu 24.04)
-    # logs none without one, so there is nothing to read back and this test cannot judge it.
     version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.strip()
-    if not version.startswith("43."):
-        print(f"SKIPPED: Orca {version} logs no speech without a speech server; this test reads"
-              " Orca 43's log")
-        return SKIPPED
+    print("Orca", version)
+    lock = None
+    if os.environ.get("VIROLA_ORCA_LOCK"):
+        lock = open(os.environ["VIROLA_ORCA_LOCK"], "a")
+        fcntl.flock(lock, fcntl.LOCK_EX)
     home = tempfile.mkdtemp(prefix="virola-orca-")
-    orca = game = speech = None
+    orca = game = speech = server = None
     try:
-        orca, speech = start_orca(home, os.path.join(home, "orca-debug.log"))
+        server, speech_address = start_speech_server(home)
+        if server is None:
+            return 1
+        orca, speech = start_orca(home, os.path.join(home, "orca-debug.log"), speech_address)
         if orca is None:
             return 1
         speech.next_step()
@@ -207,9 +245,11 @@ def main():
         except Unheard as step:
             print("the play stops at:", step)
     finally:
-        for process in (game, orca):
+        for process in (game, orca, server):
             if process is not None:
                 stop(process)
+        if lock is not None:
+            lock.close()
         if failures and speech is not None:
             print("What Orca said:", *speech.read(), sep="\n  ")
         shutil.rmtree(home, ignore_errors=True)

@@ -34,7 +34,7 @@ class BoardKeys : public GameWindowTest {
   protected:
     void SetUp() override {
         GameWindowTest::SetUp();
-        QApplication::setActiveWindow(form1.get());
+        form1->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
     }
 
@@ -225,8 +225,8 @@ TEST_F(BoardKeys, EveryControlShowsItsFocusOnTheYellowWindow) {
         const QRgb ring = shown.pixel(outside) & 0xFFFFFFU;
         EXPECT_GE(Contrast(ring, 0xFFFF00), 7.0) << "ring colour " << std::hex << ring;
     }
-    QApplication::setActiveWindow(form2.get());
     form2->show();
+    form2->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form2.get()));
     EXPECT_FALSE(control<QWidget>("FocusRing")->isVisible())
         << "no ring while the window does not have the keyboard";
@@ -234,7 +234,8 @@ TEST_F(BoardKeys, EveryControlShowsItsFocusOnTheYellowWindow) {
 
 TEST_F(BoardKeys, EnterAndKeypadEnterPressTheFocusedButton) {
     auto pressWith = [this](const char* name, int key, Qt::KeyboardModifiers modifiers) {
-        QApplication::setActiveWindow(form1.get());
+        form1->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form1.get()));
         QPushButton* button = control<QPushButton>(name);
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, Qt::Key(key), modifiers);
