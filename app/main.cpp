@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
+    platform::NameUtf8CharacterType();
     // The game reads no arguments of its own; Qt takes its standard ones and ignores the rest.
     const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
     platform::UseUtf8CharacterType();

@@ -53,8 +53,9 @@ def wait_until(condition):
         time.sleep(0.05)
 
 
-# An utterance as the debug log holds it: the text in quotes, then the voice it was said in.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?:[\[{].*)?\s*$")
+# An utterance as the debug log holds it: the text in quotes, then the voice it was said in
+# (Orca 48 writes a space before it).
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*[\[{].*)?\s*$")
 
 
 class Speech:
@@ -224,10 +225,11 @@ def main():
               " (scripts/install-deps.sh installs it)")
         return SKIPPED
     version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.strip()
-    print("Orca", version)
+    print(version)
     lock = None
     if os.environ.get("VIROLA_ORCA_LOCK"):
-        lock = open(os.environ["VIROLA_ORCA_LOCK"], "a")
+        # Read-only will do for a lock, and another user's lock file allows no more.
+        lock = os.open(os.environ["VIROLA_ORCA_LOCK"], os.O_RDONLY | os.O_CREAT, 0o666)
         fcntl.flock(lock, fcntl.LOCK_EX)
     home = tempfile.mkdtemp(prefix="virola-orca-")
     orca = game = speech = server = None
@@ -249,7 +251,7 @@ def main():
             if process is not None:
                 stop(process)
         if lock is not None:
-            lock.close()
+            os.close(lock)
         if failures and speech is not None:
             print("What Orca said:", *speech.read(), sep="\n  ")
         shutil.rmtree(home, ignore_errors=True)
