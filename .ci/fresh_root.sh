@@ -17,6 +17,7 @@ user=virola
 
 mirror() {
     local uri
+    # shellcheck disable=SC2016 # the fields are apt's, not the shell's
     uri=$(apt-get indextargets --format '$(ORIGIN)|$(LABEL)|$(REPO_URI)' 'Created-By: Packages' \
         2>/dev/null | awk -F'|' '$1 == "Debian" && $2 == "Debian" { print $3; exit }')
     echo "${uri:-http://deb.debian.org/debian/}"
@@ -48,9 +49,17 @@ in_root() { chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/s
 
 case $action in
 make)
-    rm -rf "$root"
+    rm -rf --one-file-system "$root"
     mkdir -p "$(dirname "$root")"
     log=$(mktemp)
+    if ! command -v mmdebstrap >/dev/null; then
+        echo "Installing mmdebstrap"
+        if ! DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends mmdebstrap \
+            >"$log" 2>&1; then
+            cat "$log"
+            exit 1
+        fi
+    fi
     if ! mmdebstrap --variant=minbase --include=ca-certificates,sudo "$suite" "$root" \
         "$(mirror)" >"$log" 2>&1; then
         cat "$log"

@@ -6,4 +6,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh play
 cmake --preset play >/dev/null
 cmake --build --preset play --target virola
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "The game is built (build/play/app/virola), but there is no display to show it on" \
+        "(neither DISPLAY nor WAYLAND_DISPLAY is set). To play it on a virtual screen:" >&2
+    echo "    xvfb-run -a scripts/play.sh      (xvfb-run: sudo apt install xvfb xauth)" >&2
+    exit 1
+fi
 exec build/play/app/virola
