@@ -230,7 +230,9 @@ def main():
     if os.environ.get("VIROLA_ORCA_LOCK"):
         # Read-only will do for a lock, and another user's lock file allows no more.
         lock = os.open(os.environ["VIROLA_ORCA_LOCK"], os.O_RDONLY | os.O_CREAT, 0o666)
+        waited = time.monotonic()
         fcntl.flock(lock, fcntl.LOCK_EX)
+        print(f"waited {time.monotonic() - waited:.0f} s for the Orca lock")
     home = tempfile.mkdtemp(prefix="virola-orca-")
     orca = game = speech = server = None
     try:
