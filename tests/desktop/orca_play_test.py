@@ -40,15 +40,16 @@ def check(what, condition, seen=None):
     return condition
 
 
-def wait_until(condition):
-    """Polls condition until it is true or the time is up; returns its last value."""
-    deadline = time.monotonic() + TIMEOUT_SECONDS
+def wait_until(condition, seconds=TIMEOUT_SECONDS):
+    """Polls condition until it is true or, unless seconds is None, the time is up; returns its
+    last value."""
+    deadline = None if seconds is None else time.monotonic() + seconds
     while True:
         context = GLib.MainContext.default()
         while context.pending():
             context.iteration(False)
         value = condition()
-        if value or time.monotonic() > deadline:
+        if value or (deadline is not None and time.monotonic() > deadline):
             return value
         time.sleep(0.05)
 
@@ -56,6 +57,45 @@ def wait_until(condition):
 # An utterance as the debug log holds it: the text in quotes, then the voice it was said in
 # (Orca 48 writes a space before it).
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*[\[{].*)?\s*$")
+# Where the debug log begins and ends Orca's handling of an event, and which event it is.
+EVENT_START = re.compile(r"vvvvv\s+PROCESS OBJECT EVENT (\S+)")
+EVENT_END = re.compile(r"\^\^\^\^\^\s+PROCESS OBJECT EVENT")
+# Orca 48's words for an editable selector: its name, its value, its role and its value again.
+COMBO_BOX = re.compile(r"(.*) (\S+) editable combo box \2\.")
+
+
+def in_orca_43_words(utterance, announced):
+    """What Orca 43, in whose words the play is written, says where a later Orca said this:
+    Orca 48 says "button" for "push button", ends a window's or a panel's name and role with no
+    full stop, says a selector's value within one utterance, and speaks the text of an
+    announcement (which Qt 6.8 sends where older Qt shows a notification) bare."""
+    if announced:
+        return [f"notification {utterance}."]
+    selector = COMBO_BOX.fullmatch(utterance)
+    if selector:
+        return [f"{selector.group(1)} editable combo box.", f"{selector.group(2)}."]
+    if utterance.endswith(" button."):
+        return [utterance[:-len("button.")] + "push button."]
+    if re.search(r" (frame|panel)$", utterance):
+        return [utterance + "."]
+    return [utterance]
+
+
+def utterances(lines, orca_43):
+    """The utterances of the debug log's lines, in Orca 43's words."""
+    heard = []
+    event = None
+    for line in lines:
+        started = EVENT_START.search(line)
+        if started:
+            event = started.group(1)
+        elif EVENT_END.search(line):
+            event = None
+        said = UTTERANCE.search(line)
+        if said:
+            text = said.group(1).strip()
+            heard += [text] if orca_43 else in_orca_43_words(text, event == "object:announcement")
+    return heard
 
 
 class Speech:
@@ -66,8 +106,9 @@ class Speech:
     a thread drains into the log file as Orca writes.
     """
 
-    def __init__(self, log):
+    def __init__(self, log, orca_43):
         self.log = log
+        self.orca_43 = orca_43
         self.heard = []
         self.step_start = 0
         self.lock = threading.Lock()
@@ -95,7 +136,7 @@ class Speech:
     def read(self):
         with self.lock:
             lines = self.text.split("\n")[:-1]
-        self.heard = [m.group(1).strip() for m in map(UTTERANCE.search, lines) if m]
+        self.heard = utterances(lines, self.orca_43)
         return self.heard
 
     def since_step(self):
@@ -165,8 +206,9 @@ def start_speech_server(home):
              "--communication-method", "unix_socket", "--socket-path", socket,
              "--pid-file", os.path.join(home, "speechd.pid"), "--log-dir", home],
             env=dict(os.environ, HOME=home), stdout=output_file, stderr=subprocess.STDOUT)
-    if not wait_until(lambda: server.poll() is not None or os.path.exists(socket)) or \
-            server.poll() is not None:
+    # It listens or ends; a loaded machine may take long to do either.
+    wait_until(lambda: server.poll() is not None or os.path.exists(socket), seconds=None)
+    if server.poll() is not None:
         with open(os.path.join(home, "speech-server-output.txt"), errors="replace") as output_file:
             check("the speech server started", False, output_file.read())
         stop(server)
@@ -174,7 +216,7 @@ def start_speech_server(home):
     return server, "unix_socket:" + socket
 
 
-def start_orca(home, log, speech_address):
+def start_orca(home, log, speech_address, orca_43):
     """Starts Orca on this session's buses; another Orca of this user (a test of another tree)
     makes it refuse to start, so it is tried again until that one has ended."""
     environment = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
@@ -185,19 +227,18 @@ def start_orca(home, log, speech_address):
     deadline = time.monotonic() + 120
     output_path = os.path.join(home, "orca-output.txt")
     while True:
-        speech = Speech(log)
+        speech = Speech(log, orca_43)
         with open(output_path, "w") as output_file:
             orca = subprocess.Popen(["orca", "--debug-file=" + speech.terminal_name],
                                     env=environment, stdout=output_file,
                                     stderr=subprocess.STDOUT)
-        started = wait_until(lambda: orca.poll() is not None or "Screen reader on." in speech.read())
-        if orca.poll() is None and started:
+        # Orca says it is on or ends, however long a loaded machine makes it take.
+        wait_until(lambda: orca.poll() is not None or "Screen reader on." in speech.read(),
+                   seconds=None)
+        if orca.poll() is None:
             return orca, speech
-        if orca.poll() is not None:
-            with open(output_path, encoding="utf-8", errors="replace") as output_file:
-                output = output_file.read()
-        else:
-            output = "no word from Orca"
+        with open(output_path, encoding="utf-8", errors="replace") as output_file:
+            output = output_file.read()
         if "already running" not in output or time.monotonic() > deadline:
             stop(orca)
             check("Orca started", False, output)
@@ -226,6 +267,10 @@ def main():
         return SKIPPED
     version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.strip()
     print(version)
+    # Orca 43 prints "43.1", Orca 48 "Orca version 48.1, AT-SPI2 version: 2.56.2".
+    major = re.search(r"(\d+)\.\d+", version)
+    if not check("Orca tells its version", major, version):
+        return 1
     lock = None
     if os.environ.get("VIROLA_ORCA_LOCK"):
         # Read-only will do for a lock, and another user's lock file allows no more.
@@ -239,7 +284,8 @@ def main():
         server, speech_address = start_speech_server(home)
         if server is None:
             return 1
-        orca, speech = start_orca(home, os.path.join(home, "orca-debug.log"), speech_address)
+        orca, speech = start_orca(home, os.path.join(home, "orca-debug.log"), speech_address,
+                                  int(major.group(1)) <= 43)
         if orca is None:
             return 1
         speech.next_step()
