@@ -25,7 +25,11 @@ import tty
 import pyatspi
 from gi.repository import GLib
 
-TIMEOUT_SECONDS = 20
+# Every wait is for what it checks, however long a loaded machine makes it take (a key event
+# lost to a D-Bus timeout has cost some 25 s); only the test as a whole has a limit, from the
+# moment it may start Orca, below CTest's 480 s, so that a failure still says what Orca said.
+TEST_SECONDS = 420
+test_deadline = time.monotonic() + TEST_SECONDS
 SKIPPED = 77
 
 failures = []
@@ -40,16 +44,14 @@ def check(what, condition, seen=None):
     return condition
 
 
-def wait_until(condition, seconds=TIMEOUT_SECONDS):
-    """Polls condition until it is true or, unless seconds is None, the time is up; returns its
-    last value."""
-    deadline = None if seconds is None else time.monotonic() + seconds
+def wait_until(condition):
+    """Polls condition until it is true or the test's time is up; returns its last value."""
     while True:
         context = GLib.MainContext.default()
         while context.pending():
             context.iteration(False)
         value = condition()
-        if value or (deadline is not None and time.monotonic() > deadline):
+        if value or time.monotonic() > test_deadline:
             return value
         time.sleep(0.05)
 
@@ -207,7 +209,7 @@ def start_speech_server(home):
              "--pid-file", os.path.join(home, "speechd.pid"), "--log-dir", home],
             env=dict(os.environ, HOME=home), stdout=output_file, stderr=subprocess.STDOUT)
     # It listens or ends; a loaded machine may take long to do either.
-    wait_until(lambda: server.poll() is not None or os.path.exists(socket), seconds=None)
+    wait_until(lambda: server.poll() is not None or os.path.exists(socket))
     if server.poll() is not None:
         with open(os.path.join(home, "speech-server-output.txt"), errors="replace") as output_file:
             check("the speech server started", False, output_file.read())
@@ -233,12 +235,12 @@ def start_orca(home, log, speech_address, orca_43):
                                     env=environment, stdout=output_file,
                                     stderr=subprocess.STDOUT)
         # Orca says it is on or ends, however long a loaded machine makes it take.
-        wait_until(lambda: orca.poll() is not None or "Screen reader on." in speech.read(),
-                   seconds=None)
-        if orca.poll() is None:
+        started = wait_until(
+            lambda: orca.poll() is not None or "Screen reader on." in speech.read())
+        if orca.poll() is None and started:
             return orca, speech
         with open(output_path, encoding="utf-8", errors="replace") as output_file:
-            output = output_file.read()
+            output = output_file.read() or "no word from Orca"
         if "already running" not in output or time.monotonic() > deadline:
             stop(orca)
             check("Orca started", False, output)
@@ -278,6 +280,8 @@ def main():
         waited = time.monotonic()
         fcntl.flock(lock, fcntl.LOCK_EX)
         print(f"waited {time.monotonic() - waited:.0f} s for the Orca lock")
+    global test_deadline
+    test_deadline = time.monotonic() + TEST_SECONDS
     home = tempfile.mkdtemp(prefix="virola-orca-")
     orca = game = speech = server = None
     try:
@@ -341,7 +345,8 @@ def play(game, speech):
           speech.wait_for("Вирола frame.", GAME_SIZE, "2."), speech.since_step())
     window_id = subprocess.run(
         ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Вирола$"],
-        capture_output=True, text=True, timeout=TIMEOUT_SECONDS).stdout.split()
+        capture_output=True, text=True,
+        timeout=max(1, test_deadline - time.monotonic())).stdout.split()
     if not check("the main window is on the screen", window_id):
         return
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id[0]], check=True)
