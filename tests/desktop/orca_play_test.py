@@ -59,9 +59,10 @@ def wait_until(condition):
 # An utterance as the debug log holds it: the text in quotes, then the voice it was said in
 # (Orca 48 writes a space before it).
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*[\[{].*)?\s*$")
-# Where the debug log begins and ends Orca's handling of an event, and which event it is.
-EVENT_START = re.compile(r"vvvvv\s+PROCESS OBJECT EVENT (\S+)")
-EVENT_END = re.compile(r"\^\^\^\^\^\s+PROCESS OBJECT EVENT")
+# Where Orca 48's debug log begins and ends its handling of an event, and which event it is
+# ("vvvvv START PRIORITY-4 OBJECT EVENT OBJECT:ANNOUNCEMENT (queue size: 1) vvvvv").
+EVENT_START = re.compile(r"^vvvvv START .*OBJECT EVENT (\S+)")
+EVENT_END = re.compile(r"^\^\^\^\^\^ FINISHED .*OBJECT EVENT")
 # Orca 48's words for an editable selector: its name, its value, its role and its value again.
 COMBO_BOX = re.compile(r"(.*) (\S+) editable combo box \2\.")
 
@@ -72,7 +73,7 @@ def in_orca_43_words(utterance, announced):
     full stop, says a selector's value within one utterance, and speaks the text of an
     announcement (which Qt 6.8 sends where older Qt shows a notification) bare."""
     if announced:
-        return [f"notification {utterance}."]
+        return [f"notification {utterance}" + ("" if utterance.endswith(".") else ".")]
     selector = COMBO_BOX.fullmatch(utterance)
     if selector:
         return [f"{selector.group(1)} editable combo box.", f"{selector.group(2)}."]
@@ -96,7 +97,7 @@ def utterances(lines, orca_43):
         said = UTTERANCE.search(line)
         if said:
             text = said.group(1).strip()
-            heard += [text] if orca_43 else in_orca_43_words(text, event == "object:announcement")
+            heard += [text] if orca_43 else in_orca_43_words(text, event == "OBJECT:ANNOUNCEMENT")
     return heard
 
 
