@@ -25,9 +25,12 @@ import tty
 import pyatspi
 from gi.repository import GLib
 
-# Every wait is for what it checks, however long a loaded machine makes it take (a key event
-# lost to a D-Bus timeout has cost some 25 s); only the test as a whole has a limit, from the
-# moment it may start Orca, below CTest's 480 s, so that a failure still says what Orca said.
+# Every wait ends as soon as what it waits for holds. A step fails when Orca has not said what it
+# should within a minute: a loaded machine has lost a key event to a D-Bus timeout of some 25 s,
+# more than the twenty seconds steps had. Orca's and the speech server's start are waited for
+# until they answer or end. The test as a whole, from the moment it may start Orca, stays below
+# CTest's 480 s, so that a failure still says what Orca said.
+STEP_SECONDS = 60
 TEST_SECONDS = 420
 test_deadline = time.monotonic() + TEST_SECONDS
 SKIPPED = 77
@@ -44,14 +47,16 @@ def check(what, condition, seen=None):
     return condition
 
 
-def wait_until(condition):
-    """Polls condition until it is true or the test's time is up; returns its last value."""
+def wait_until(condition, seconds=STEP_SECONDS):
+    """Polls condition until it is true, or for so many seconds (None: as long as the test may
+    run); returns its last value."""
+    deadline = test_deadline if seconds is None else min(test_deadline, time.monotonic() + seconds)
     while True:
         context = GLib.MainContext.default()
         while context.pending():
             context.iteration(False)
         value = condition()
-        if value or time.monotonic() > test_deadline:
+        if value or time.monotonic() > deadline:
             return value
         time.sleep(0.05)
 
@@ -210,7 +215,7 @@ def start_speech_server(home):
              "--pid-file", os.path.join(home, "speechd.pid"), "--log-dir", home],
             env=dict(os.environ, HOME=home), stdout=output_file, stderr=subprocess.STDOUT)
     # It listens or ends; a loaded machine may take long to do either.
-    wait_until(lambda: server.poll() is not None or os.path.exists(socket))
+    wait_until(lambda: server.poll() is not None or os.path.exists(socket), seconds=None)
     if server.poll() is not None:
         with open(os.path.join(home, "speech-server-output.txt"), errors="replace") as output_file:
             check("the speech server started", False, output_file.read())
@@ -237,7 +242,7 @@ def start_orca(home, log, speech_address, orca_43):
                                     stderr=subprocess.STDOUT)
         # Orca says it is on or ends, however long a loaded machine makes it take.
         started = wait_until(
-            lambda: orca.poll() is not None or "Screen reader on." in speech.read())
+            lambda: orca.poll() is not None or "Screen reader on." in speech.read(), seconds=None)
         if orca.poll() is None and started:
             return orca, speech
         with open(output_path, encoding="utf-8", errors="replace") as output_file:
@@ -347,7 +352,7 @@ def play(game, speech):
     window_id = subprocess.run(
         ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Вирола$"],
         capture_output=True, text=True,
-        timeout=max(1, test_deadline - time.monotonic())).stdout.split()
+        timeout=STEP_SECONDS).stdout.split()
     if not check("the main window is on the screen", window_id):
         return
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id[0]], check=True)
