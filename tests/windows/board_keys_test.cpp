@@ -12,14 +12,14 @@
 
 namespace {
 
-QAccessibleInterface* Accessible(QObject* object) {
+QAccessibleInterface* accessibleOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // The messages of Qt's announcement events, in the order sent, with their politeness.
 std::vector<std::pair<QString, QAccessible::AnnouncementPoliteness>> announcements;
-void RecordAnnouncement(QAccessibleEvent* event) {
+void recordAnnouncement(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Announcement) {
         const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
         announcements.emplace_back(announcement->message(), announcement->politeness());
@@ -28,7 +28,7 @@ void RecordAnnouncement(QAccessibleEvent* event) {
 #endif
 
 // The WCAG contrast ratio of two colours.
-double Contrast(QRgb a, QRgb b) {
+double contrast(QRgb a, QRgb b) {
     auto luminance = [](QRgb colour) {
         auto channel = [](int value) {
             const double c = value / 255.0;
@@ -49,7 +49,7 @@ class BoardKeys : public GameWindowTest {
         // Accessibility on, with this test as the only listener of its events.
         announcements.clear();
         QAccessible::setActive(true);
-        previousHandler = QAccessible::installUpdateHandler(RecordAnnouncement);
+        previousHandler = QAccessible::installUpdateHandler(recordAnnouncement);
 #endif
         GameWindowTest::SetUp();
         form1->activateWindow();
@@ -77,13 +77,13 @@ class BoardKeys : public GameWindowTest {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     }
     void typeDigits(const QString& digits) {
-        testing_support::TypeText(QApplication::focusWidget(), digits);
+        testing_support::typeText(QApplication::focusWidget(), digits);
     }
     // The number whose cell a reader finds focused; 0 when none is.
     int focusedNumber() {
         int found = 0;
         for (int number = 1; number <= 80; ++number) {
-            if (Accessible(form1->Cell(number))->state().focused) {
+            if (accessibleOf(form1->cellAt(number))->state().focused) {
                 EXPECT_EQ(found, 0) << "two cells focused: " << found << " and " << number;
                 found = number;
             }
@@ -104,9 +104,9 @@ class BoardKeys : public GameWindowTest {
         return message;
 #else
         QWidget* announcer = control<QWidget>("Announcer");
-        EXPECT_EQ(Accessible(announcer)->role(), QAccessible::Notification);
+        EXPECT_EQ(accessibleOf(announcer)->role(), QAccessible::Notification);
         EXPECT_TRUE(announcer->isVisible()) << "a notification is spoken as it becomes showing";
-        return Accessible(announcer)->text(QAccessible::Name);
+        return accessibleOf(announcer)->text(QAccessible::Name);
 #endif
     }
     QRect placeOnWindow(QWidget* widget) {
@@ -192,10 +192,10 @@ TEST_F(BoardKeys, ReadersFindTheFocusOnTheCurrentNumberOnlyWhileTheBoardHasIt) {
     EXPECT_EQ(focusedNumber(), 1);
     key(Qt::Key_Down);
     EXPECT_EQ(focusedNumber(), 11);
-    EXPECT_FALSE(Accessible(boardWidget())->state().focused) << "the focus is on the cell";
-    EXPECT_EQ(Accessible(boardWidget())->role(), QAccessible::Grouping);
-    EXPECT_EQ(Accessible(boardWidget())->text(QAccessible::Name), "Числа");
-    EXPECT_EQ(Accessible(boardWidget())->childCount(), 80);
+    EXPECT_FALSE(accessibleOf(boardWidget())->state().focused) << "the focus is on the cell";
+    EXPECT_EQ(accessibleOf(boardWidget())->role(), QAccessible::Grouping);
+    EXPECT_EQ(accessibleOf(boardWidget())->text(QAccessible::Name), "Числа");
+    EXPECT_EQ(accessibleOf(boardWidget())->childCount(), 80);
 
     focusSelector("ComboBox2");
     EXPECT_EQ(focusedNumber(), 0);
@@ -204,12 +204,12 @@ TEST_F(BoardKeys, ReadersFindTheFocusOnTheCurrentNumberOnlyWhileTheBoardHasIt) {
 TEST_F(BoardKeys, MouseClicksOnCellsLeaveTheFocusWhereItWas) {
     QPushButton* help = control<QPushButton>("Button1");
     help->setFocus(Qt::TabFocusReason);
-    clickThroughWindow(form1->Cell(5));
+    clickThroughWindow(form1->cellAt(5));
     EXPECT_EQ(QApplication::focusWidget(), help);
     EXPECT_EQ(board(), boardWith({{'c', {5}}}));
 
     focusBoard();
-    clickThroughWindow(form1->Cell(9));
+    clickThroughWindow(form1->cellAt(9));
     EXPECT_EQ(QApplication::focusWidget(), boardWidget());
     EXPECT_EQ(focusedNumber(), 1) << "a click does not move the current number";
     EXPECT_EQ(board(), boardWith({{'c', {5, 9}}}));
@@ -219,7 +219,7 @@ TEST_F(BoardKeys, TheFocusRingStandsOutOnEveryCellColourAndGoesWithTheFocus) {
     // Four neighbours in the four states: 1 guessed, 2 missed, 3 chosen, 4 free.
     clickCell(1);
     clickCell(3);
-    random.Append({1, 2, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38});
+    random.append({1, 2, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38});
     clickButton("Button2");
     watcher.expectNone();
     ASSERT_EQ(board().substr(0, 4), "gmc.");
@@ -233,14 +233,14 @@ TEST_F(BoardKeys, TheFocusRingStandsOutOnEveryCellColourAndGoesWithTheFocus) {
         SCOPED_TRACE(number);
         typeDigits(QString::number(number));
         key(Qt::Key_Escape);
-        const QRect cell = placeOnWindow(form1->Cell(number));
+        const QRect cell = placeOnWindow(form1->cellAt(number));
         const QImage shown = form1->grab().toImage();
         const QRgb inside = shown.pixel(cell.left() + 1, cell.top() + 1) & 0xFFFFFFU;
         EXPECT_EQ(inside, colours[number - 1]) << "the cell keeps its colour";
         // Left of the cell's middle, from the outside in: the ring's pixels.
         double best = 0;
         for (int x = cell.left() - 3; x < cell.left(); ++x) {
-            best = std::max(best, Contrast(shown.pixel(x, cell.center().y()), inside));
+            best = std::max(best, contrast(shown.pixel(x, cell.center().y()), inside));
         }
         EXPECT_GE(best, 7.0) << "the mark stands out on the cell's colour";
         const QRgb above = shown.pixel(cell.center().x(), cell.top() - 3) & 0xFFFFFFU;
@@ -263,7 +263,7 @@ TEST_F(BoardKeys, EveryControlShowsItsFocusOnTheYellowWindow) {
         const QPoint outside = place.right() < 497 ? QPoint(place.right() + 3, place.center().y())
                                                    : QPoint(place.left() - 3, place.center().y());
         const QRgb ring = shown.pixel(outside) & 0xFFFFFFU;
-        EXPECT_GE(Contrast(ring, 0xFFFF00), 7.0) << "ring colour " << std::hex << ring;
+        EXPECT_GE(contrast(ring, 0xFFFF00), 7.0) << "ring colour " << std::hex << ring;
     }
     form2->show();
     form2->activateWindow();
@@ -280,13 +280,13 @@ TEST_F(BoardKeys, EnterAndKeypadEnterPressTheFocusedButton) {
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, Qt::Key(key), modifiers);
     };
-    random.Append({11, 12});
+    random.append({11, 12});
     pressWith("Button4", Qt::Key_Return, Qt::NoModifier);
     EXPECT_EQ(board(), boardWith({{'c', {11, 12}}})) << "Enter pressed «Авто»";
 
-    random.Append({11, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38});
+    random.append({11, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38});
     pressWith("Button2", Qt::Key_Enter, Qt::KeypadModifier);
-    watcher.expectShown({GameMessage(expected::kWin)});
+    watcher.expectShown({gameMessage(expected::kWin)});
     EXPECT_EQ(readOuts(), "107 | выгрыш=8 | день-1") << "keypad Enter pressed the result button";
     // The ticket's outcome is said at once, with no key pressed after it.
     EXPECT_EQ(announced(), "Угадано 2 из 2. выгрыш=8. Ваши деньги 107.");
@@ -300,7 +300,7 @@ TEST_F(BoardKeys, EnterAndKeypadEnterPressTheFocusedButton) {
 TEST_F(BoardKeys, ALosingTicketIsToldToo) {
     clickCell(79);
     clickCell(80);
-    random.Append({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    random.append({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
     clickButton("Button2");
     watcher.expectNone();
     EXPECT_EQ(announced(), "Угадано 0 из 2. выгрыш=. Ваши деньги 99.");
