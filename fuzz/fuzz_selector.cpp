@@ -126,7 +126,7 @@ struct Stage {
         }
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window)) {
-            Broken("the window never became active");
+            broken("the window never became active");
         }
         selector->setFocus();
         QObject::connect(selector, &platform::Selector::changed, [this] { ++changes; });
