@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
+    platform::nameUtf8CharacterType();
     // The game reads no arguments of its own; Qt takes its standard ones and ignores the rest.
     const std::unique_ptr<QApplication> application = platform::startApplication(argc, argv);
     platform::useUtf8CharacterType();

@@ -67,7 +67,11 @@ int main(int argc, char** argv) {
     for (int ticket = 1; ticket <= 10000; ++ticket) {
         // The focus moves between the boxes and the buttons as it does for a player; the
         // message boxes take the activation with them when they close.
-        QApplication::setActiveWindow(&form1);
+        form1.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form1)) {
+            std::fprintf(stderr, "ticket %d: the main window never became active again\n", ticket);
+            return 1;
+        }
         type(gameSize, sizes[ticket % 9]);
         QTest::mouseClick(quickPick, Qt::LeftButton);
         QTest::mouseClick(result, Qt::LeftButton);

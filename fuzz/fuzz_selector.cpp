@@ -124,7 +124,10 @@ struct Stage {
         if (!QTest::qWaitForWindowExposed(&window)) {
             broken("the window never showed");
         }
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) {
+            broken("the window never became active");
+        }
         selector->setFocus();
         QObject::connect(selector, &platform::Selector::changed, [this] { ++changes; });
     }

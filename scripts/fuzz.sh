@@ -17,7 +17,9 @@ targets=(
 
 scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target virola_fuzzers
+# Qt's resource compiler, like every Qt 6.8 program, warns in four lines where the character set
+# is not UTF-8, as with no locale at all; it reads only our own UTF-8 files.
+LC_CTYPE=C.UTF-8 cmake --build --preset fuzz --target virola_fuzzers
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

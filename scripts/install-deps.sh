@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, by package names that Debian 12 and Ubuntu 24.04 share; nothing when
-# all is present.
+# Installs what is missing, by package names that Debian 12 and 13 and Ubuntu 24.04 share;
+# nothing when all is present.
 #   scripts/install-deps.sh play   what building and playing the game need, and no test tool
 #   scripts/install-deps.sh        that, and what the tests, benchmarks and the Debian package
 #                                  need: the tools below, and the package's Build-Depends as
@@ -25,6 +25,7 @@ optional=(
     "dbus:the desktop tests" "wmctrl:the X11 window-state test"
     "at-spi2-core:the accessibility tests"
     "python3-pyatspi:the accessibility tests" "orca:the screen-reader test"
+    "speech-dispatcher:the screen-reader test"
     "qt6ct:the dark-theme tests"
     "weston:the Wayland test" "qt6-wayland:the Wayland test"
     "i3-wm:the tiling window manager tests" "sway:the tiling window manager tests"
@@ -35,19 +36,31 @@ optional=(
     "valgrind:the benchmark's instruction counts"
 )
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# As root, or through sudo, which drops the caller's environment: debconf is told there that no
+# one answers its questions.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+[ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
+# Each step says one line; apt's and dpkg's own thousands go to a log shown only on failure.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+quietly() {
+    if ! "${as_root[@]}" "$@" >"$log" 2>&1; then
+        cat "$log"
+        echo "install-deps: $* failed (its output is above)" >&2
+        exit 1
+    fi
+}
 updated=no
 update_once() {
     [ "$updated" = yes ] && return 0
-    "${as_root[@]}" apt-get update -qq
+    echo "Reading the package lists (apt-get update)"
+    quietly apt-get update
     updated=yes
 }
 # apt_get COMMAND ARGS...: install or build-dep, without asking and without recommended packages.
 apt_get() {
     update_once
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get "$1" -y -qq --no-install-recommends \
-        "${@:2}"
+    quietly apt-get "$1" -y --no-install-recommends "${@:2}"
 }
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }

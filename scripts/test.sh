@@ -6,5 +6,7 @@ cd "$(dirname "$0")/.."
 preset=${1:-default}
 scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
+# Qt's resource compiler, like every Qt 6.8 program, warns in four lines where the character set
+# is not UTF-8, as with no locale at all; it reads only our own UTF-8 files.
+LC_CTYPE=C.UTF-8 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"

@@ -1,5 +1,7 @@
 #include "platform/accessibility/announcer.h"
 
+#include <QAccessible>
+
 namespace platform {
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
@@ -15,9 +17,16 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 void Announcer::announce(const QString& message) {
     message_ = message;
     setAccessibleName(message);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Said at once, before whatever the focus brings.
+    QAccessibleAnnouncementEvent announcement(this, message);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&announcement);
+#else
     // Becoming showing is what a reader speaks, so every message shows it afresh.
     hide();
     show();
+#endif
 }
 
 }  // namespace platform

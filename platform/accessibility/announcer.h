@@ -8,10 +8,10 @@ namespace platform {
 // Says a short message to a screen reader at once, without moving the focus. It paints nothing,
 // takes no room, no mouse and no focus.
 //
-// Why a notification that is shown again: with Qt 6.4, Orca reads out an object of the
-// notification role the moment it becomes showing, whereas it drops a changed name or
-// description of the focused object, and neither alert events nor status-bar messages are
-// spoken; Qt's own announcement call only came in 6.8.
+// From Qt 6.8 on, by Qt's own announcement event. Before it, by a notification that is shown
+// again: with Qt 6.4, Orca reads out an object of the notification role the moment it becomes
+// showing, whereas it drops a changed name or description of the focused object, and neither
+// alert events nor status-bar messages are spoken.
 class Announcer final : public QWidget {
     Q_OBJECT
 

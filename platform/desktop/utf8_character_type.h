@@ -2,6 +2,13 @@
 
 namespace platform {
 
+// Called before the application object: where the environment's locale has a character type
+// that is not UTF-8 (none set, C, POSIX), names C.UTF-8's in the environment for LC_CTYPE alone.
+// Qt 6.5 and later make that switch themselves and warn about it in four lines at every start;
+// named beforehand, it leaves them nothing to warn about, and Qt 6.4 takes it too. The language,
+// which comes from the other categories, stays as it was.
+void nameUtf8CharacterType();
+
 // Xlib writes a window's old-style name (WM_NAME, which some window managers and tools read
 // instead of _NET_WM_NAME) by converting Qt's UTF-8 text from the character set of LC_CTYPE: in
 // the POSIX locale, the locale of a bare container, it would store the UTF-8 bytes as Latin-1

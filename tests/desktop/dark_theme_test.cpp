@@ -89,6 +89,11 @@ TEST_F(DarkTheme, EveryTextKeepsItsColourOnItsBackground) {
     control<QPushButton>("Button1")->setFocus();
     form2->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
+    // The help window takes the keyboard, and with it goes the main window's focus ring, which
+    // would otherwise lie on the bare patch beside «Помощь»: a loaded machine can be slow to
+    // tell the main window so.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form2.get()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !control<QWidget>("FocusRing")->isVisible(); }));
 
     const auto grab = [](QWidget* widget, QRect part = QRect(QPoint(0, 0), QSize(-1, -1))) {
         return [widget, part] { return widget->grab(part).toImage(); };

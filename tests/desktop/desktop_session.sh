@@ -90,3 +90,7 @@ poll() {
     done
     return 1
 }
+
+# protocol_log FILE: prints a WAYLAND_DEBUG log with each object written as interface@id, the
+# spelling of libwayland before 1.23, which writes interface#id.
+protocol_log() { sed 's/\([a-z0-9_]\)#\([0-9]\)/\1@\2/g' "$1"; }

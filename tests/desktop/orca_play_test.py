@@ -4,10 +4,13 @@ real Orca runs; what Orca said is read back from its debug log ("SPEECH OUTPUT" 
 
 orca_play_test.py GAME_BINARY, run under with_desktop.sh (its own X server, window manager and
 D-Bus session with the accessibility bus) by the interpreter python3-pyatspi is installed for.
-Orca gets a HOME of its own and no speech server, so it speaks nothing aloud and logs every
-utterance. It is never started with --replace, which would end other Orca processes of the user.
+Orca gets a HOME of its own and a speech server of its own (speech-dispatcher with its dummy
+output, so nothing is heard and no sound card is needed): Orca 46 and later set up no speech, and
+log none, without one. It is never started with --replace, which would end other Orca processes
+of the user. With VIROLA_ORCA_LOCK naming a file, Orca runs only while the test holds a lock on
+it, so that Orca tests of other trees or roots on this machine wait their turn.
 """
-import functools
+import fcntl
 import os
 import re
 import shutil
@@ -24,14 +27,67 @@ import pyatspi
 import checks
 from checks import check, failures
 
-TIMEOUT_SECONDS = 20
+# Every wait ends as soon as what it waits for holds. A step fails when Orca has not said what it
+# should within a minute: a loaded machine has lost a key event to a D-Bus timeout of some 25 s,
+# more than the twenty seconds steps had. Orca's and the speech server's start are waited for
+# until they answer or end. The test as a whole, from the moment it may start Orca, stays below
+# CTest's 480 s, so that a failure still says what Orca said.
+STEP_SECONDS = 60
+TEST_SECONDS = 420
+test_deadline = time.monotonic() + TEST_SECONDS
 SKIPPED = 77
 
-wait_until = functools.partial(checks.wait_for, seconds=TIMEOUT_SECONDS)
+
+def wait_until(condition, seconds=STEP_SECONDS):
+    """Polls condition until it is true, or for so many seconds (None: as long as the test may
+    run); returns its last value."""
+    deadline = test_deadline if seconds is None else min(test_deadline, time.monotonic() + seconds)
+    return checks.wait_for(condition, max(0.0, deadline - time.monotonic()))
 
 
-# An utterance as the debug log holds it: the text in quotes, then the voice it was said in.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?:[\[{].*)?\s*$")
+# An utterance as the debug log holds it: the text in quotes, then the voice it was said in
+# (Orca 48 writes a space before it).
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*[\[{].*)?\s*$")
+# Where Orca 48's debug log begins and ends its handling of an event, and which event it is
+# ("vvvvv START PRIORITY-4 OBJECT EVENT OBJECT:ANNOUNCEMENT (queue size: 1) vvvvv").
+EVENT_START = re.compile(r"^vvvvv START .*OBJECT EVENT (\S+)")
+EVENT_END = re.compile(r"^\^\^\^\^\^ FINISHED .*OBJECT EVENT")
+# Orca 48's words for an editable selector: its name, its value, its role and its value again.
+COMBO_BOX = re.compile(r"(.*) (\S+) editable combo box \2\.")
+
+
+def in_orca_43_words(utterance, announced):
+    """What Orca 43, in whose words the play is written, says where a later Orca said this:
+    Orca 48 says "button" for "push button", ends a window's or a panel's name and role with no
+    full stop, says a selector's value within one utterance, and speaks the text of an
+    announcement (which Qt 6.8 sends where older Qt shows a notification) bare."""
+    if announced:
+        return [f"notification {utterance}" + ("" if utterance.endswith(".") else ".")]
+    selector = COMBO_BOX.fullmatch(utterance)
+    if selector:
+        return [f"{selector.group(1)} editable combo box.", f"{selector.group(2)}."]
+    if utterance.endswith(" button."):
+        return [utterance[:-len("button.")] + "push button."]
+    if re.search(r" (frame|panel)$", utterance):
+        return [utterance + "."]
+    return [utterance]
+
+
+def utterances(lines, orca_43):
+    """The utterances of the debug log's lines, in Orca 43's words."""
+    heard = []
+    event = None
+    for line in lines:
+        started = EVENT_START.search(line)
+        if started:
+            event = started.group(1)
+        elif EVENT_END.search(line):
+            event = None
+        said = UTTERANCE.search(line)
+        if said:
+            text = said.group(1).strip()
+            heard += [text] if orca_43 else in_orca_43_words(text, event == "OBJECT:ANNOUNCEMENT")
+    return heard
 
 
 class Speech:
@@ -42,8 +98,9 @@ class Speech:
     a thread drains into the log file as Orca writes.
     """
 
-    def __init__(self, log):
+    def __init__(self, log, orca_43):
         self.log = log
+        self.orca_43 = orca_43
         self.heard = []
         self.step_start = 0
         self.lock = threading.Lock()
@@ -71,7 +128,7 @@ class Speech:
     def read(self):
         with self.lock:
             lines = self.text.split("\n")[:-1]
-        self.heard = [m.group(1).strip() for m in map(UTTERANCE.search, lines) if m]
+        self.heard = utterances(lines, self.orca_43)
         return self.heard
 
     def since_step(self):
@@ -120,30 +177,60 @@ def say_step(speech, what, keys_to_press, *expected):
         raise Unheard(what)
 
 
-def start_orca(home, log):
+# The speech server's set-up: its dummy output module, which ships with it, playing through
+# libao's null driver, so that no sound card or sound server is needed.
+SPEECH_SERVER_CONFIGURATION = ('DefaultModule dummy\nAddModule "dummy" "sd_dummy" ""\n'
+                               'AudioOutputMethod "libao"\n')
+
+
+def start_speech_server(home):
+    """Starts speech-dispatcher for this test alone; returns it and the address to give Orca."""
+    configuration = os.path.join(home, "speech-dispatcher")
+    os.makedirs(os.path.join(configuration, "modules"))
+    with open(os.path.join(configuration, "speechd.conf"), "w") as conf:
+        conf.write(SPEECH_SERVER_CONFIGURATION)
+    with open(os.path.join(home, ".libao"), "w") as libao:
+        libao.write("default_driver=null\n")
+    socket = os.path.join(home, "speechd.sock")
+    with open(os.path.join(home, "speech-server-output.txt"), "w") as output_file:
+        server = subprocess.Popen(
+            ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", configuration,
+             "--communication-method", "unix_socket", "--socket-path", socket,
+             "--pid-file", os.path.join(home, "speechd.pid"), "--log-dir", home],
+            env=dict(os.environ, HOME=home), stdout=output_file, stderr=subprocess.STDOUT)
+    # It listens or ends; a loaded machine may take long to do either.
+    wait_until(lambda: server.poll() is not None or os.path.exists(socket), seconds=None)
+    if server.poll() is not None:
+        with open(os.path.join(home, "speech-server-output.txt"), errors="replace") as output_file:
+            check("the speech server started", False, output_file.read())
+        stop(server)
+        return None, None
+    return server, "unix_socket:" + socket
+
+
+def start_orca(home, log, speech_address, orca_43):
     """Starts Orca on this session's buses; another Orca of this user (a test of another tree)
     makes it refuse to start, so it is tried again until that one has ended."""
     environment = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
                        XDG_CACHE_HOME=os.path.join(home, "cache"),
-                       # No speech server: Orca logs what it would say and says nothing.
-                       SPEECHD_ADDRESS="unix_socket:" + os.path.join(home, "no-speech-server"),
-                       SPEECHD_CMD="/bin/false")
+                       XDG_CONFIG_HOME=os.path.join(home, "config"),
+                       # Our own speech server, never one started on the side.
+                       SPEECHD_ADDRESS=speech_address, SPEECHD_CMD="/bin/false")
     deadline = time.monotonic() + 120
     output_path = os.path.join(home, "orca-output.txt")
     while True:
-        speech = Speech(log)
+        speech = Speech(log, orca_43)
         with open(output_path, "w") as output_file:
             orca = subprocess.Popen(["orca", "--debug-file=" + speech.terminal_name],
                                     env=environment, stdout=output_file,
                                     stderr=subprocess.STDOUT)
-        started = wait_until(lambda: orca.poll() is not None or "Screen reader on." in speech.read())
+        # Orca says it is on or ends, however long a loaded machine makes it take.
+        started = wait_until(
+            lambda: orca.poll() is not None or "Screen reader on." in speech.read(), seconds=None)
         if orca.poll() is None and started:
             return orca, speech
-        if orca.poll() is not None:
-            with open(output_path, encoding="utf-8", errors="replace") as output_file:
-                output = output_file.read()
-        else:
-            output = "no word from Orca"
+        with open(output_path, encoding="utf-8", errors="replace") as output_file:
+            output = output_file.read() or "no word from Orca"
         if "already running" not in output or time.monotonic() > deadline:
             stop(orca)
             check("Orca started", False, output)
@@ -162,23 +249,37 @@ def stop(process):
 
 
 def main():
-    if shutil.which("orca") is None:
+    missing = [tool for tool in ("orca", "speech-dispatcher") if shutil.which(tool) is None]
+    if missing:
         if os.environ.get("VIROLA_DESKTOP_REQUIRED") == "1":
-            print("FAILED: this system has no orca, and the desktop tests must run")
+            print(f"FAILED: this system has no {' '.join(missing)}, and the desktop tests must run")
             return 1
-        print("SKIPPED: this system has no orca (scripts/install-deps.sh installs it)")
+        print(f"SKIPPED: this system has no {' '.join(missing)}"
+              " (scripts/install-deps.sh installs it)")
         return SKIPPED
-    # Orca 43 (Debian 12) logs every utterance even with no speech server; Orca 46 (Ubuntu 24.04)
-    # logs none without one, so there is nothing to read back and this test cannot judge it.
     version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.strip()
-    if not version.startswith("43."):
-        print(f"SKIPPED: Orca {version} logs no speech without a speech server; this test reads"
-              " Orca 43's log")
-        return SKIPPED
+    print(version)
+    # Orca 43 prints "43.1", Orca 48 "Orca version 48.1, AT-SPI2 version: 2.56.2".
+    major = re.search(r"(\d+)\.\d+", version)
+    if not check("Orca tells its version", major, version):
+        return 1
+    lock = None
+    if os.environ.get("VIROLA_ORCA_LOCK"):
+        # Read-only will do for a lock, and another user's lock file allows no more.
+        lock = os.open(os.environ["VIROLA_ORCA_LOCK"], os.O_RDONLY | os.O_CREAT, 0o666)
+        waited = time.monotonic()
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        print(f"waited {time.monotonic() - waited:.0f} s for the Orca lock")
+    global test_deadline
+    test_deadline = time.monotonic() + TEST_SECONDS
     home = tempfile.mkdtemp(prefix="virola-orca-")
-    orca = game = speech = None
+    orca = game = speech = server = None
     try:
-        orca, speech = start_orca(home, os.path.join(home, "orca-debug.log"))
+        server, speech_address = start_speech_server(home)
+        if server is None:
+            return 1
+        orca, speech = start_orca(home, os.path.join(home, "orca-debug.log"), speech_address,
+                                  int(major.group(1)) <= 43)
         if orca is None:
             return 1
         speech.next_step()
@@ -188,9 +289,11 @@ def main():
         except Unheard as step:
             print("the play stops at:", step)
     finally:
-        for process in (game, orca):
+        for process in (game, orca, server):
             if process is not None:
                 stop(process)
+        if lock is not None:
+            os.close(lock)
         if failures and speech is not None:
             print("What Orca said:", *speech.read(), sep="\n  ")
         shutil.rmtree(home, ignore_errors=True)
@@ -232,7 +335,8 @@ def play(game, speech):
           speech.wait_for("Вирола frame.", GAME_SIZE, "2."), speech.since_step())
     window_id = subprocess.run(
         ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Вирола$"],
-        capture_output=True, text=True, timeout=TIMEOUT_SECONDS).stdout.split()
+        capture_output=True, text=True,
+        timeout=STEP_SECONDS).stdout.split()
     if not check("the main window is on the screen", window_id):
         return
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id[0]], check=True)

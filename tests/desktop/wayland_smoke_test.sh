@@ -36,7 +36,9 @@ WAYLAND_DISPLAY=virola-test QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDEC
     WAYLAND_DEBUG=1 "$game" 2>"$work/protocol.log" &
 game_pid=$!
 
-shown() { grep -q -- '-> wl_surface@[0-9]*\.attach(wl_buffer' "$work/protocol.log"; }
+# What the game told weston, whichever spelling of objects this libwayland writes.
+told() { protocol_log "$work/protocol.log"; }
+shown() { told | grep -q -- '-> wl_surface@[0-9]*\.attach(wl_buffer'; }
 if ! poll shown; then
     if grep -q 'Could not find the Qt platform plugin "wayland"' "$work/protocol.log"; then
         skip "Qt has no Wayland platform plugin here (Debian's qt6-wayland)"
@@ -57,16 +59,16 @@ check() {
     fi
 }
 check "the game is still running" "$(ended "$game_pid" && echo ended || echo running)" running
-check "the caption" "$(sed -n 's/.*-> xdg_toplevel@[0-9]*\.set_title("\(.*\)")$/\1/p' \
-    "$work/protocol.log" | sort -u)" Вирола
+check "the caption" "$(told | sed -n 's/.*-> xdg_toplevel@[0-9]*\.set_title("\(.*\)")$/\1/p' |
+    sort -u)" Вирола
 # The desktop matches the window to the game's menu entry, and so to its name and icon, by this.
-check "the desktop entry the window names" "$(sed -n \
-    's/.*-> xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$work/protocol.log" | sort -u)" \
+check "the desktop entry the window names" "$(told | sed -n \
+    's/.*-> xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' | sort -u)" \
     io.github.virola.Virola
-check "the sizes of every buffer drawn" "$(sed -n \
-    's/.*-> wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1 x \2/p' \
-    "$work/protocol.log" | sort -u)" "500 x 375"
-check "the window geometries told to weston" "$(sed -n \
-    's/.*-> xdg_surface@[0-9]*\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\))$/\1 x \2/p' \
-    "$work/protocol.log" | sort -u)" "500 x 375"
+check "the sizes of every buffer drawn" "$(told | sed -n \
+    's/.*-> wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1 x \2/p' |
+    sort -u)" "500 x 375"
+check "the window geometries told to weston" "$(told | sed -n \
+    's/.*-> xdg_surface@[0-9]*\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\))$/\1 x \2/p' |
+    sort -u)" "500 x 375"
 [ "$failures" -eq 0 ]

@@ -41,6 +41,8 @@ output_width=1024 output_height=768
 start_private_xvfb "$work" "${output_width}x$output_height" || exit 1
 pids+=("$xvfb_pid")
 export DISPLAY=$display
+# The screen probe looks at that X screen, whatever platform the caller's Qt programs use.
+export QT_QPA_PLATFORM=xcb
 # No on-screen keyboard: weston would show one over the windows whenever a selector has the
 # focus, and it would hide what the test looks at.
 printf '[input-method]\npath=\n' >"$work/weston.ini"
@@ -197,22 +199,24 @@ poll help_gone || fail "Esc did not close the help window"
 
 # A box is found in the protocol log: the surface made last, and the window geometries Qt told
 # weston for it (its client area with Qt's title bar and border), the first being its design.
+# What the game told weston, whichever spelling of objects this libwayland writes.
+told() { protocol_log "$work/protocol.log"; }
 box_surface() {
-    sed -n 's/.*-> xdg_wm_base@[0-9]*\.get_xdg_surface(new id xdg_surface@\([0-9]*\),.*/\1/p' \
-        "$work/protocol.log" | tail -n 1
+    told | sed -n 's/.*-> xdg_wm_base@[0-9]*\.get_xdg_surface(new id xdg_surface@\([0-9]*\),.*/\1/p' |
+        tail -n 1
 }
 box_geometries() {
-    awk -v made="get_xdg_surface(new id xdg_surface@$1," \
+    told | awk -v made="get_xdg_surface(new id xdg_surface@$1," \
         -v told="-> xdg_surface@$1.set_window_geometry(0, 0, " '
         index($0, made) { list = "" }
         index($0, told) { sub(/.*set_window_geometry\(0, 0, /, ""); sub(/\)$/, ""); sub(/, /, " ");
                           list = list $0 "\n" }
-        END { printf "%s", list }' "$work/protocol.log"
+        END { printf "%s", list }'
 }
 box_now() { box_geometries "$1" | tail -n 1; }
 box_is() { [ "$(box_now "$1")" = "$2" ]; }
 box_told() { [ -n "$(box_geometries "$1")" ]; }
-surfaces_made() { grep -c -- '-> xdg_wm_base@[0-9]*\.get_xdg_surface(' "$work/protocol.log"; }
+surfaces_made() { told | grep -c -- '-> xdg_wm_base@[0-9]*\.get_xdg_surface('; }
 more_surfaces_than() { [ "$(surfaces_made)" -gt "$1" ]; }
 
 # box_cycle NAME: the same as cycle for the box now up, whose title bar's button is found where
@@ -298,7 +302,7 @@ box_cycle "the bankruptcy box"
 running && echo "ok: the game is still running after all of it"
 keys Return
 poll ended "$game_pid" || fail "the bankruptcy box's OK did not end the game"
-if grep -q 'wl_display@1.error' "$work/protocol.log"; then
-    fail "weston sent a protocol error: $(grep 'wl_display@1.error' "$work/protocol.log")"
+if told | grep -q 'wl_display@1.error'; then
+    fail "weston sent a protocol error: $(told | grep 'wl_display@1.error')"
 fi
 [ "$failures" -eq 0 ]

@@ -2,16 +2,17 @@
 # Starts the real program on the offscreen platform with the start-up probe loaded and compares
 # what the probe saw, line by line, with what start-up must leave; the program must end by
 # itself, normally, when the probe closes its main window. With "ru" it starts under a Russian
-# locale, where Qt's own texts are Russian (skipped, 77, where Qt's translations are missing).
+# locale, where Qt's own texts are Russian (skipped, 77, where Qt's translations are missing);
+# without it, under no locale at all, whatever the caller's.
 # Usage: startup_test.sh PROGRAM PLUGIN_DIR [ru]
 set -u
 program=$1
 plugins=$2
 language=${3:-}
 menu="Undo"
+unset LANG LANGUAGE LC_ALL LC_MESSAGES
 if [ "$language" = ru ]; then
     export LANG=ru_RU.UTF-8
-    unset LANGUAGE LC_ALL LC_MESSAGES
     translations=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS 2>/dev/null ||
         echo /usr/share/qt6/translations)
     if [ ! -f "$translations/qtbase_ru.qm" ]; then

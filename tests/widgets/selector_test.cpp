@@ -160,7 +160,8 @@ class SelectorTest : public ::testing::Test {
         elsewhere->setGeometry(150, 10, 120, 24);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         selector->setFocus();
     }
 

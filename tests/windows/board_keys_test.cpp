@@ -5,6 +5,7 @@
 #include <QAccessibleInterface>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "tests/windows/game_window_fixture.h"
@@ -14,6 +15,17 @@ namespace {
 QAccessibleInterface* accessibleOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// The messages of Qt's announcement events, in the order sent, with their politeness.
+std::vector<std::pair<QString, QAccessible::AnnouncementPoliteness>> announcements;
+void recordAnnouncement(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Announcement) {
+        const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        announcements.emplace_back(announcement->message(), announcement->politeness());
+    }
+}
+#endif
 
 // The WCAG contrast ratio of two colours.
 double contrast(QRgb a, QRgb b) {
@@ -33,12 +45,28 @@ double contrast(QRgb a, QRgb b) {
 class BoardKeys : public GameWindowTest {
   protected:
     void SetUp() override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Accessibility on, with this test as the only listener of its events.
+        announcements.clear();
+        QAccessible::setActive(true);
+        previousHandler = QAccessible::installUpdateHandler(recordAnnouncement);
+#endif
         GameWindowTest::SetUp();
-        QApplication::setActiveWindow(form1.get());
+        form1->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    void TearDown() override {
+        GameWindowTest::TearDown();
+        QAccessible::installUpdateHandler(previousHandler);
+        QAccessible::setActive(false);
+    }
+    QAccessible::UpdateHandler previousHandler = nullptr;
+#endif
 
-    QWidget* boardWidget() { return control<QWidget>("Board"); }
+    QWidget* boardWidget() {
+        return control<QWidget>("Board");
+    }
     // Brings the focus to the board as Tab does.
     void focusBoard() {
         control<QPushButton>("Button4")->setFocus(Qt::TabFocusReason);
@@ -62,12 +90,24 @@ class BoardKeys : public GameWindowTest {
         }
         return found;
     }
-    // What the game last said aloud to readers, and in which role.
+    // What the game last said aloud to readers: with Qt 6.8 and later by Qt's announcement
+    // event, said at once, since the last call; before it by a notification that shows.
     QString announced() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (announcements.empty()) {
+            ADD_FAILURE() << "nothing was announced";
+            return {};
+        }
+        const auto [message, politeness] = announcements.back();
+        EXPECT_EQ(politeness, QAccessible::AnnouncementPoliteness::Assertive);
+        announcements.clear();
+        return message;
+#else
         QWidget* announcer = control<QWidget>("Announcer");
         EXPECT_EQ(accessibleOf(announcer)->role(), QAccessible::Notification);
         EXPECT_TRUE(announcer->isVisible()) << "a notification is spoken as it becomes showing";
         return accessibleOf(announcer)->text(QAccessible::Name);
+#endif
     }
     QRect placeOnWindow(QWidget* widget) {
         return {widget->mapTo(form1.get(), QPoint(0, 0)), widget->size()};
@@ -225,8 +265,8 @@ TEST_F(BoardKeys, EveryControlShowsItsFocusOnTheYellowWindow) {
         const QRgb ring = shown.pixel(outside) & 0xFFFFFFU;
         EXPECT_GE(contrast(ring, 0xFFFF00), 7.0) << "ring colour " << std::hex << ring;
     }
-    QApplication::setActiveWindow(form2.get());
     form2->show();
+    form2->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form2.get()));
     EXPECT_FALSE(control<QWidget>("FocusRing")->isVisible())
         << "no ring while the window does not have the keyboard";
@@ -234,7 +274,8 @@ TEST_F(BoardKeys, EveryControlShowsItsFocusOnTheYellowWindow) {
 
 TEST_F(BoardKeys, EnterAndKeypadEnterPressTheFocusedButton) {
     auto pressWith = [this](const char* name, int key, Qt::KeyboardModifiers modifiers) {
-        QApplication::setActiveWindow(form1.get());
+        form1->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form1.get()));
         QPushButton* button = control<QPushButton>(name);
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, Qt::Key(key), modifiers);

@@ -146,7 +146,8 @@ TEST_F(MainWindowLayout, TabMovesThroughSelectorsThenButtonsThenTheBoard) {
         return focused != nullptr && (focused == control<QWidget>(name) ||
                                       focused->parentWidget() == control<QWidget>(name));
     };
-    QApplication::setActiveWindow(form1.get());
+    form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
     selector("ComboBox1")->setFocus();
     for (const char* name : order) {
         ASSERT_TRUE(hasFocus(name)) << "expected the focus on " << name;
