@@ -15,6 +15,7 @@
 #include "platform/first_frame.h"
 #include "platform/font_loading.h"
 #include "platform/fonts.h"
+#include "platform/game_language.h"
 #include "platform/picture_resources.h"
 #include "platform/qt_translations.h"
 #include "platform/sized_icon.h"
@@ -29,8 +30,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
     platform::UseUtf8CharacterType();
     const std::jthread fonts = platform::StartLoadingFonts();
-    platform::InstallQtTranslations();
-    platform::SetApplicationTitle("ВИРОЛА");
+    platform::InstallTranslations(platform::PlayersGameLanguage());
+    platform::SetApplicationTitle(QCoreApplication::translate("Application", "ВИРОЛА"));
     QApplication::setWindowIcon(platform::IconResource(assets::pictures::kAppIcon));
     // Lets the desktop match the window to its menu entry.
     QGuiApplication::setDesktopFileName("io.github.virola.Virola");

@@ -58,7 +58,7 @@ platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect pl
 // A prize picture's name and, for those who cannot see it, its table in words.
 void DescribePrizes(platform::JpegPictureBox& picture, assets::pictures::GameSizes games) {
     picture.setAccessibleName(
-        QStringLiteral("Таблица выигрышей, игры из %1–%2 чисел").arg(games.first).arg(games.last));
+        TForm2::tr("Таблица выигрышей, игры из %1–%2 чисел").arg(games.first).arg(games.last));
     picture.setAccessibleDescription(PrizeTableText(games.first, games.last));
 }
 
@@ -67,7 +67,7 @@ void DescribePrizes(platform::JpegPictureBox& picture, assets::pictures::GameSiz
 TForm2::TForm2() {
     Form2 = this;
     platform::InstallAccessibleInterfaces();
-    setWindowTitle("Помощь");
+    setWindowTitle(tr("Помощь"));
     setWindowIcon(platform::SizedIcon(assets::pictures::kHelpIcons));
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -86,10 +86,10 @@ TForm2::TForm2() {
     DescribePrizes(*Image1, assets::pictures::kPrizesSmallGames);
     DescribePrizes(*Image2, assets::pictures::kPrizesLargeGames);
     Label1 = AddRule(this, "Label1", {304, 8, 289, 161}, help_texts::Introduction());
-    Label2 = AddRule(this, "Label2", {296, 176, 289, 177}, help_texts::kChoosing);
-    Label3 = AddRule(this, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);
-    Label4 = AddText(this, "Label4", {8, 480, 242, 113}, help_texts::kCredits);
-    Label5 = AddText(this, "Label5", {160, 392, 129, 57}, help_texts::kDraw);
+    Label2 = AddRule(this, "Label2", {296, 176, 289, 177}, help_texts::Choosing());
+    Label3 = AddRule(this, "Label3", {288, 352, 241, 209}, help_texts::Playing());
+    Label4 = AddText(this, "Label4", {8, 480, 242, 113}, help_texts::Credits());
+    Label5 = AddText(this, "Label5", {160, 392, 129, 57}, help_texts::Draw());
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -99,7 +99,7 @@ void TForm2::showEvent(QShowEvent* event) {
         const std::pair<platform::JpegPictureBox*, const char*> pictures[] = {
             {Image1, assets::pictures::kPrizesSmall}, {Image2, assets::pictures::kPrizesLarge}};
         for (const auto& [box, resource] : pictures) {
-            if (!box->loadResource(resource)) {
+            if (!box->loadResource(platform::PictureInGameLanguage(resource))) {
                 platform::ReportMissingPicture(resource);
             }
         }

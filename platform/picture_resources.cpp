@@ -5,12 +5,25 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include "platform/qt_translations.h"
+
 namespace platform {
 
 Q_LOGGING_CATEGORY(picturesLog, "virola.pictures")
 
 void ReportMissingPicture(const QString& resource) {
     qCWarning(picturesLog, "%s is missing or cannot be decoded", qUtf8Printable(resource));
+}
+
+QString PictureInGameLanguage(const QString& resource) {
+    if (InstalledGameLanguage() == GameLanguage::English) {
+        const QFileInfo file(resource);
+        const QString english = file.path() + "/en/" + file.fileName();
+        if (QFileInfo::exists(english)) {
+            return english;
+        }
+    }
+    return resource;
 }
 
 QIcon IconResource(const QString& resource) {

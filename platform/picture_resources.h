@@ -12,6 +12,10 @@ Q_DECLARE_LOGGING_CATEGORY(picturesLog)
 
 void ReportMissingPicture(const QString& resource);
 
+// The picture for the game's language: a picture with words in it has its English drawing in
+// the folder "en" beside it (":/pictures/en/prizes_small.jpg"), every other picture serves all.
+QString PictureInGameLanguage(const QString& resource);
+
 // The icon in a resource, reported when it holds no picture.
 QIcon IconResource(const QString& resource);
 

@@ -7,19 +7,44 @@
 
 namespace platform {
 
-void InstallQtTranslations() {
-    // Qt's texts are English already: with no locale, or an English one, there is nothing to load.
-    const QLocale::Language language = QLocale().language();
-    if (language == QLocale::C || language == QLocale::English) {
-        return;
-    }
+namespace {
+
+GameLanguage& Installed() {
+    static GameLanguage language = GameLanguage::Russian;
+    return language;
+}
+
+// Installs the translation `load` finds, if it finds one.
+template <typename Load>
+void Install(Load load) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (load(*translator)) {
         QCoreApplication::installTranslator(translator);
     } else {
         delete translator;
     }
+}
+
+}  // namespace
+
+void InstallTranslations(GameLanguage language) {
+    Installed() = language;
+    if (language == GameLanguage::English) {
+        // Qt's texts are English already.
+        Install([](QTranslator& translator) { return translator.load(":/i18n/virola_en.qm"); });
+        return;
+    }
+    // The game's Russian is its source text; Qt's own follow it unless there is no locale.
+    if (QLocale().language() != QLocale::C) {
+        Install([](QTranslator& translator) {
+            return translator.load(QLocale(QLocale::Russian), "qtbase", "_",
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        });
+    }
+}
+
+GameLanguage InstalledGameLanguage() {
+    return Installed();
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QTranslator>
 
 #include <array>
 #include <cstdint>
@@ -57,21 +58,43 @@ std::string AtScale(const std::string& stem, int scale, const std::string& exten
     return scale == 1 ? stem + extension : stem + "@" + std::to_string(scale) + "x" + extension;
 }
 
-bool WritePictures(const std::filesystem::path& directory) {
-    std::filesystem::create_directories(directory);
+// The pictures with words in them, in the language of the translation installed.
+std::vector<std::pair<std::string, QImage>> WordedPictures() {
     std::vector<std::pair<std::string, QImage>> jpegs;
-    std::vector<std::pair<std::string, std::vector<assets::GifFrame>>> gifs;
     for (const int scale : kScales) {
         jpegs.emplace_back(AtScale("banner", scale, ".jpg"), assets::DrawBanner(scale));
-        jpegs.emplace_back(AtScale("decoration", scale, ".jpg"), assets::DrawDecoration(scale));
         jpegs.emplace_back(AtScale("sticker", scale, ".jpg"), assets::DrawSticker(scale));
-        jpegs.emplace_back(AtScale("board", scale, ".jpg"), assets::DrawBoard(scale));
         jpegs.emplace_back(AtScale("prizes_small", scale, ".jpg"),
                            assets::DrawSmallGamePrizes(scale));
         jpegs.emplace_back(AtScale("prizes_large", scale, ".jpg"),
                            assets::DrawLargeGamePrizes(scale));
+    }
+    return jpegs;
+}
+
+bool WritePictures(const std::filesystem::path& directory) {
+    std::filesystem::create_directories(directory);
+    std::vector<std::pair<std::string, QImage>> jpegs;
+    std::vector<std::pair<std::string, std::vector<assets::GifFrame>>> gifs;
+    for (auto& worded : WordedPictures()) {
+        jpegs.push_back(std::move(worded));
+    }
+    for (const int scale : kScales) {
+        jpegs.emplace_back(AtScale("decoration", scale, ".jpg"), assets::DrawDecoration(scale));
+        jpegs.emplace_back(AtScale("board", scale, ".jpg"), assets::DrawBoard(scale));
         gifs.emplace_back(AtScale("mascot", scale, ".gif"), assets::DrawMascotFrames(scale));
     }
+    // The same words in English, under en/, from the game's own English translation.
+    QTranslator english;
+    if (!english.load(":/i18n/virola_en.qm") || !QCoreApplication::installTranslator(&english)) {
+        std::cerr << "the game's English translation is not compiled in\n";
+        return false;
+    }
+    std::filesystem::create_directories(directory / "en");
+    for (auto& [name, image] : WordedPictures()) {
+        jpegs.emplace_back("en/" + name, std::move(image));
+    }
+    QCoreApplication::removeTranslator(&english);
     const std::vector<std::pair<std::string, QImage>> bitmaps{
         {"app_icon.bmp", assets::DrawAppIcon()},
         {"help_icon.bmp", assets::DrawHelpIcon()},

@@ -3,6 +3,8 @@
 #include "assets/generator/decoration_picture.h"
 #include "assets/generator/paint_kit.h"
 
+#include <QCoreApplication>
+
 namespace assets {
 
 QImage DrawSticker(int scale) {
@@ -21,7 +23,8 @@ QImage DrawSticker(int scale) {
     painter.save();
     painter.translate(15, 35);
     painter.scale(0.84, 1.0);
-    DrawCentredText(painter, QPointF(0, 0), QStringLiteral("ИГРАЙ"), SansFont(10, true), Qt::white);
+    DrawCentredText(painter, QPointF(0, 0), QCoreApplication::translate("Pictures", "ИГРАЙ"),
+                    SansFont(10, true), Qt::white);
     painter.restore();
     return image;
 }

@@ -1,5 +1,6 @@
 // Renders both windows to PNG files, as a player sees them at start-up and after one ticket of
-// five numbers, so a change of look can be checked by eye and shown in the README.
+// five numbers, in the player's language, so a change of look can be checked by eye and shown in
+// the README.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -12,8 +13,11 @@
 #include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
+#include "platform/application.h"
 #include "platform/colour_label.h"
 #include "platform/core/random.h"
+#include "platform/game_language.h"
+#include "platform/qt_translations.h"
 #include "platform/selector.h"
 #include "tests/support/game_application.h"
 #include "tests/support/offscreen_platform.h"
@@ -35,6 +39,9 @@ int main(int argc, char** argv) {
     // Renders to files only: no display needed unless QT_QPA_PLATFORM names one.
     testing_support::PreferOffscreenPlatform();
     testing_support::GameApplication application(argc, argv);
+    // In the player's language, as the game starts: LANG=en_US.UTF-8 gives the English windows.
+    platform::InstallTranslations(platform::PlayersGameLanguage());
+    platform::SetApplicationTitle(QCoreApplication::translate("Application", "ВИРОЛА"));
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(".")) {
         return 1;
