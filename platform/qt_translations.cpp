@@ -34,8 +34,11 @@ void InstallTranslations(GameLanguage language) {
         Install([](QTranslator& translator) { return translator.load(":/i18n/virola_en.qm"); });
         return;
     }
-    // The game's Russian is its source text; Qt's own follow it unless there is no locale.
-    if (QLocale().language() != QLocale::C) {
+    // The game's Russian is its source text; Qt's own follow it, but stay English where the
+    // locale is C or English (the game is Russian there when the C library ignores the list of
+    // languages that Qt reads).
+    const QLocale::Language locale = QLocale().language();
+    if (locale != QLocale::C && locale != QLocale::English) {
         Install([](QTranslator& translator) {
             return translator.load(QLocale(QLocale::Russian), "qtbase", "_",
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -6,8 +6,8 @@ namespace platform {
 
 // Puts the game in `language`: its English, compiled in, where that is English; and Qt's own
 // texts (a line edit's menu, a box's OK) in the same language where Qt's translations for it are
-// installed. With no locale Qt's texts stay English, as they are without a translation. Needs
-// the application object, which then owns the translations.
+// installed, except under a C or English locale, where they stay English as they are without a
+// translation. Needs the application object, which then owns the translations.
 void InstallTranslations(GameLanguage language);
 
 // The language the game was put in; Russian until InstallTranslations says otherwise.

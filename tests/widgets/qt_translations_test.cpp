@@ -52,6 +52,7 @@ TEST(QtTranslations, QtsOwnTextsFollowTheGamesLanguage) {
         {"ru_RU", GameLanguage::Russian, "&Отменить действие"},
         {"de_DE", GameLanguage::Russian, "&Отменить действие"},
         {"C", GameLanguage::Russian, "&Undo"},
+        {"en_US", GameLanguage::Russian, "&Undo"},
         {"en_GB", GameLanguage::English, "&Undo"},
         {"ru_RU", GameLanguage::English, "&Undo"},
         {"de_DE", GameLanguage::English, "&Undo"},
