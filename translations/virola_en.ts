@@ -94,7 +94,7 @@ It is all about guessing numbers. The kinds of game change your chances.</transl
     <name>PrizeTableText</name>
     <message>
         <source>угадано %1 — %2</source>
-        <translation>%1 guessed — %2</translation>
+        <translation>%1 hits — %2</translation>
     </message>
     <message>
         <source>Игра из %1 чисел: %2.</source>
