@@ -41,9 +41,11 @@ GameLanguage PlayersGameLanguage() {
             break;
         }
     }
-    return ChooseGameLanguage(std::string_view(messagesLocale.constData(),
-                                               static_cast<std::size_t>(messagesLocale.size())),
-                              QLocale::system().uiLanguages());
+    const std::string_view locale(messagesLocale.constData(),
+                                  static_cast<std::size_t>(messagesLocale.size()));
+    // Without a locale the list of languages does not count, and reading it costs start-up time.
+    return ChooseGameLanguage(locale,
+                              IsCLocale(locale) ? QStringList() : QLocale::system().uiLanguages());
 }
 
 }  // namespace platform
