@@ -37,7 +37,7 @@ fi
 
 desktop=$prefix/share/applications/$id.desktop
 if [ -f "$desktop" ]; then
-    for line in "Exec=virola" "Icon=$id" "Terminal=false" "Name=Вирола" "Name[ru]=Вирола"; do
+    for line in "Exec=virola" "Icon=$id" "Terminal=false" "Name=Virola" "Name[ru]=Вирола"; do
         grep -qxF "$line" "$desktop" || fail "the desktop entry lacks the line $line"
     done
 else
