@@ -2,8 +2,9 @@
 """A blind player plays a ticket of three numbers of their own, with the keyboard only, while the
 real Orca runs; what Orca said is read back from its debug log ("SPEECH OUTPUT" lines).
 
-orca_play_test.py GAME_BINARY [LANGUAGE], run under with_desktop.sh (its own X server, window manager and
-D-Bus session with the accessibility bus) by the interpreter python3-pyatspi is installed for.
+orca_play_test.py GAME_BINARY [LANGUAGE], run under with_desktop.sh (its own X server, window
+manager and D-Bus session with the accessibility bus) by the interpreter python3-pyatspi is
+installed for.
 Orca gets a HOME of its own and no speech server, so it speaks nothing aloud and logs every
 utterance. It is never started with --replace, which would end other Orca processes of the user.
 The game speaks its own Russian with no locale; LANGUAGE "en" starts it under en_US.UTF-8, where

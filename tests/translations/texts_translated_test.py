@@ -62,7 +62,8 @@ def main():
         fresh = str(Path(scratch) / Path(committed).name)
         shutil.copyfile(committed, fresh)
         subprocess.run([lupdate, "-silent", "-source-language", "ru_RU", "-no-obsolete",
-                        "-locations", "none", "-I", include_root, *sources, "-ts", fresh], check=True)
+                        "-locations", "none", "-I", include_root, *sources, "-ts", fresh],
+                       check=True)
         before, after = messages(committed), messages(fresh)
     for key in sorted(after.keys() - before.keys()):
         failures.append(f"new text, not in {committed} (run the update_translations target "
