@@ -6,10 +6,10 @@
 // end of the second text runs on into the third.
 namespace help_texts {
 
-QString Introduction();
-QString Choosing();
-QString Playing();
-QString Credits();
-QString Draw();
+QString introduction();
+QString choosing();
+QString playing();
+QString credits();
+QString draw();
 
 }  // namespace help_texts

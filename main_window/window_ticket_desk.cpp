@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "game/settle_ticket.h"
-#include "platform/colour_label.h"
-#include "platform/message_box.h"
-#include "platform/pause_and_alert.h"
-#include "platform/selector.h"
+#include "platform/desktop/message_boxes.h"
+#include "platform/desktop/pause_and_alert.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/selector.h"
 
 namespace {
 
@@ -29,19 +29,19 @@ static_assert(std::string_view(kSettlementTexts[2]) == game::kWinMessage);
 static_assert(std::string_view(kSettlementTexts[3]) == game::kGoalMessage);
 static_assert(std::string_view(kSettlementTexts[4]) == game::kBankruptMessage);
 
-QString Translated(const char* text) {
+QString translated(const char* text) {
     return QCoreApplication::translate("SettleTicket", text);
 }
 
 }  // namespace
 
-QString WindowTicketDesk::InPlayersLanguage(const std::string& text) {
+QString WindowTicketDesk::inPlayersLanguage(const std::string& text) {
     for (const char* prefix : {game::kPrizePrefix, game::kDayPrefix}) {
         if (text.starts_with(prefix)) {
-            return Translated(prefix) + QString::fromStdString(text.substr(std::strlen(prefix)));
+            return translated(prefix) + QString::fromStdString(text.substr(std::strlen(prefix)));
         }
     }
-    return Translated(text.c_str());
+    return translated(text.c_str());
 }
 
 WindowTicketDesk::WindowTicketDesk(const platform::Selector& stake, platform::ColourLabel& prize,
@@ -53,30 +53,30 @@ WindowTicketDesk::WindowTicketDesk(const platform::Selector& stake, platform::Co
       terminate_(std::move(terminate)),
       pause_(std::move(pause)) {}
 
-std::string WindowTicketDesk::StakeText() const {
+std::string WindowTicketDesk::stakeText() const {
     return stake_.text().toStdString();
 }
 
-void WindowTicketDesk::SetPrizeText(const std::string& text) {
-    prize_.setText(InPlayersLanguage(text));
+void WindowTicketDesk::setPrizeText(const std::string& text) {
+    prize_.setText(inPlayersLanguage(text));
 }
 
-void WindowTicketDesk::SetDayText(const std::string& text) {
-    day_.setText(InPlayersLanguage(text));
+void WindowTicketDesk::setDayText(const std::string& text) {
+    day_.setText(inPlayersLanguage(text));
 }
 
-void WindowTicketDesk::Pause(int milliseconds) {
+void WindowTicketDesk::pause(int milliseconds) {
     pause_(milliseconds);
 }
 
-void WindowTicketDesk::Alert(unsigned sound) {
-    platform::Alert(sound);
+void WindowTicketDesk::alert(unsigned sound) {
+    platform::alert(sound);
 }
 
-void WindowTicketDesk::ShowMessage(const std::string& text) {
-    platform::ShowMessage(InPlayersLanguage(text));
+void WindowTicketDesk::showMessage(const std::string& text) {
+    platform::showMessage(inPlayersLanguage(text));
 }
 
-void WindowTicketDesk::Terminate() {
+void WindowTicketDesk::terminate() {
     terminate_();
 }

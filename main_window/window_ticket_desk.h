@@ -20,17 +20,17 @@ class WindowTicketDesk final : public game::TicketDesk {
                      platform::ColourLabel& day, std::function<void()> terminate,
                      std::function<void(int milliseconds)> pause);
 
-    std::string StakeText() const override;
-    void SetPrizeText(const std::string& text) override;
-    void SetDayText(const std::string& text) override;
-    void Pause(int milliseconds) override;
-    void Alert(unsigned sound) override;
-    void ShowMessage(const std::string& text) override;
-    void Terminate() override;
+    std::string stakeText() const override;
+    void setPrizeText(const std::string& text) override;
+    void setDayText(const std::string& text) override;
+    void pause(int milliseconds) override;
+    void alert(unsigned sound) override;
+    void showMessage(const std::string& text) override;
+    void terminate() override;
 
     // A text of the settlement in the game's language: one of its messages, or a read-out that
     // begins with one of its prefixes, the number after it kept as it stands.
-    static QString InPlayersLanguage(const std::string& text);
+    static QString inPlayersLanguage(const std::string& text);
 
   private:
     const platform::Selector& stake_;

@@ -168,7 +168,7 @@ It is all about guessing numbers. The kinds of game change your chances.</transl
     </message>
     <message>
         <source>что неверите</source>
-        <translation>Can't believe it?</translation>
+        <translation>Can&apos;t believe it?</translation>
     </message>
     <message>
         <source>угадано</source>

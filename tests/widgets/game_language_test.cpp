@@ -1,4 +1,4 @@
-#include "platform/game_language.h"
+#include "platform/startup/game_language.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(GameLanguage, RussianWithoutALocaleOrWhereThePlayerPutsItFirst) {
         {"fr_FR.UTF-8", {}, GameLanguage::English},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::ChooseGameLanguage(c.messagesLocale, c.preferred), c.expected)
+        EXPECT_EQ(platform::chooseGameLanguage(c.messagesLocale, c.preferred), c.expected)
             << c.messagesLocale << " " << c.preferred.join(':').toStdString();
     }
 }

@@ -1,4 +1,4 @@
-#include "platform/qt_translations.h"
+#include "platform/startup/qt_translations.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ class PlayersLocale {
     PlayersLocale& operator=(const PlayersLocale&) = delete;
 };
 
-QString FirstMenuText() {
+QString firstMenuText() {
     QLineEdit edit;
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     // The text, without the shortcut after its tab.
@@ -59,10 +59,10 @@ TEST(QtTranslations, QtsOwnTextsFollowTheGamesLanguage) {
     };
     for (const auto& c : cases) {
         const PlayersLocale locale(c.locale);
-        platform::InstallTranslations(c.language);
-        EXPECT_EQ(FirstMenuText(), QString(c.undo)) << c.locale;
+        platform::installTranslations(c.language);
+        EXPECT_EQ(firstMenuText(), QString(c.undo)) << c.locale;
     }
-    platform::InstallTranslations(GameLanguage::Russian);
+    platform::installTranslations(GameLanguage::Russian);
 }
 
 }  // namespace

@@ -11,21 +11,21 @@
 #include <vector>
 
 #include "main_window/window_ticket_desk.h"
-#include "platform/announcer.h"
-#include "platform/jpeg_picture_box.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/widgets/jpeg_picture_box.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
 
 const QRegularExpression kCyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
 
-MessageBoxWatcher::Expected EnglishMessage(const char* text) {
+MessageBoxWatcher::Expected englishMessage(const char* text) {
     return {"VIROLA", text, QMessageBox::NoIcon, {"OK"}};
 }
 
 // Every text a screen reader can reach from the window: names, descriptions, values and what
 // a text interface holds, of every object in the tree.
-void CollectSpoken(QAccessibleInterface* object, std::vector<QString>& texts) {
+void collectSpoken(QAccessibleInterface* object, std::vector<QString>& texts) {
     if (object == nullptr) {
         return;
     }
@@ -37,12 +37,12 @@ void CollectSpoken(QAccessibleInterface* object, std::vector<QString>& texts) {
         texts.push_back(text->text(0, text->characterCount()));
     }
     for (int i = 0; i < object->childCount(); ++i) {
-        CollectSpoken(object->child(i), texts);
+        collectSpoken(object->child(i), texts);
     }
 }
 
 // The texts a sighted player sees or hovers in a window, and its caption.
-void CollectShown(QWidget& window, std::vector<QString>& texts) {
+void collectShown(QWidget& window, std::vector<QString>& texts) {
     texts.push_back(window.windowTitle());
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         texts.push_back(widget->toolTip());
@@ -54,7 +54,7 @@ void CollectShown(QWidget& window, std::vector<QString>& texts) {
     }
 }
 
-std::vector<QString> RussianAmong(const std::vector<QString>& texts) {
+std::vector<QString> russianAmong(const std::vector<QString>& texts) {
     std::vector<QString> russian;
     for (const QString& text : texts) {
         if (text.contains(kCyrillic)) {
@@ -71,11 +71,11 @@ TEST_F(EnglishWindows, NoRussianWordIsShownOrSpokenThroughATicket) {
         std::vector<QString> texts;
         for (QWidget* window :
              {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get())}) {
-            CollectShown(*window, texts);
-            CollectSpoken(QAccessible::queryAccessibleInterface(window), texts);
+            collectShown(*window, texts);
+            collectSpoken(QAccessible::queryAccessibleInterface(window), texts);
         }
         EXPECT_GT(texts.size(), 200u) << when;
-        for (const QString& text : RussianAmong(texts)) {
+        for (const QString& text : russianAmong(texts)) {
             ADD_FAILURE() << when << ": Russian text \"" << text.toStdString() << "\"";
         }
     };
@@ -85,9 +85,9 @@ TEST_F(EnglishWindows, NoRussianWordIsShownOrSpokenThroughATicket) {
     clickCell(7);
     check("with a number chosen");
     clickCell(8);
-    random.Append({7, 8, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    random.append({7, 8, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
     clickButton("Button2");
-    watcher.expectShown({EnglishMessage("Incredible, but you won!!!")});
+    watcher.expectShown({englishMessage("Incredible, but you won!!!")});
     ASSERT_EQ(readOuts().toStdString(), "107 | prize=8 | day-1");
     check("after a ticket");
 }
@@ -128,7 +128,7 @@ TEST_F(EnglishWindows, TextsAreEnglish) {
     EXPECT_EQ(form2->windowTitle(), "Help");
     EXPECT_EQ(control<QPushButton>("Button2")->toolTip(), "check the lottery");
     EXPECT_EQ(label("Label5")->toolTip(), "Can't believe it?");
-    EXPECT_EQ(form1->Cell(1)->accessibleDescription(), "free");
+    EXPECT_EQ(form1->cellAt(1)->accessibleDescription(), "free");
 }
 
 // The settlement's texts, each in English; a prefix keeps the amount after it.
@@ -146,7 +146,7 @@ TEST_F(EnglishWindows, SettlementTextsAreEnglish) {
         {"вы банкрот", "You are bankrupt."},
     };
     for (const auto& [russian, english] : cases) {
-        EXPECT_EQ(WindowTicketDesk::InPlayersLanguage(russian), QString(english)) << english;
+        EXPECT_EQ(WindowTicketDesk::inPlayersLanguage(russian), QString(english)) << english;
     }
 }
 
@@ -156,11 +156,11 @@ TEST_F(EnglishWindows, TicketIsToldInEnglish) {
     for (int n : {1, 2, 3}) {
         clickCell(n);
     }
-    random.Append({1, 2, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27});
+    random.append({1, 2, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27});
     clickButton("Button2");
     const auto shown = watcher.expectShown(
-        {EnglishMessage("Incredible, but you won!!!"),
-         EnglishMessage("100,000! Very good, you are the winner. Congratulations.")});
+        {englishMessage("Incredible, but you won!!!"),
+         englishMessage("100,000! Very good, you are the winner. Congratulations.")});
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].readOuts, " | prize= | day-1");
     EXPECT_EQ(shown[1].readOuts, " | prize=2 | day-1");
@@ -173,7 +173,7 @@ TEST_F(EnglishWindows, TicketIsToldInEnglish) {
     typeInto("ComboBox1", "2");
     clickCell(5);
     clickCell(6);
-    random.Append({1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
+    random.append({1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
     clickButton("Button2");
     // The conversion error keeps its standard English text.
     watcher.expectShown(
@@ -181,7 +181,7 @@ TEST_F(EnglishWindows, TicketIsToldInEnglish) {
 }
 
 // A text is whole when the box's font lays it out inside the box, wrapped where the box wraps.
-void ExpectWhole(const QLabel& label) {
+void expectWhole(const QLabel& label) {
     const QRect box = label.contentsRect();
     const int flags =
         static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
@@ -194,7 +194,7 @@ void ExpectWhole(const QLabel& label) {
         << label.objectName().toStdString() << ": " << label.text().toStdString();
 }
 
-void ExpectWhole(const QPushButton& button) {
+void expectWhole(const QPushButton& button) {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
@@ -204,16 +204,16 @@ void ExpectWhole(const QPushButton& button) {
         << button.objectName().toStdString() << ": " << button.text().toStdString();
 }
 
-void ExpectEveryTextWhole(QWidget& window) {
+void expectEveryTextWhole(QWidget& window) {
     int checked = 0;
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->text().isEmpty() && label->isVisibleTo(&window)) {
-            ExpectWhole(*label);
+            expectWhole(*label);
             ++checked;
         }
     }
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        ExpectWhole(*button);
+        expectWhole(*button);
         ++checked;
     }
     EXPECT_GT(checked, 4);
@@ -222,8 +222,8 @@ void ExpectEveryTextWhole(QWidget& window) {
 TEST_F(EnglishWindows, EveryTextIsWholeInItsBox) {
     clickButton("Button1");
     ASSERT_TRUE(QTest::qWaitFor([&] { return form2->isVisible(); }));
-    ExpectEveryTextWhole(*form1);
-    ExpectEveryTextWhole(*form2);
+    expectEveryTextWhole(*form1);
+    expectEveryTextWhole(*form2);
     // A read-out holds an amount as long as the Russian one does: its prefix is no wider.
     const QFontMetrics metrics(label("Label3")->font());
     EXPECT_LE(metrics.horizontalAdvance("prize="), metrics.horizontalAdvance("выгрыш="));
@@ -232,7 +232,7 @@ TEST_F(EnglishWindows, EveryTextIsWholeInItsBox) {
 
 // What a box shows, as plain pixels whatever the grab's format, less a rim where a centred
 // picture may leave the window's background showing.
-QImage Shown(QWidget& box) {
+QImage pixelsOf(QWidget& box) {
     const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
     return shown.copy(shown.rect().adjusted(3, 3, -3, -3));
 }
@@ -264,7 +264,8 @@ TEST_F(EnglishWindows, PicturesWithWordsAreTheEnglishDrawings) {
             platform::JpegPictureBox drawing(nullptr, placement);
             drawing.setGeometry(shown->geometry());
             ASSERT_TRUE(drawing.loadResource(resource)) << resource;
-            EXPECT_EQ(Shown(*shown) == Shown(drawing), same) << name << " against " << resource;
+            EXPECT_EQ(pixelsOf(*shown) == pixelsOf(drawing), same)
+                << name << " against " << resource;
         }
     }
 }

@@ -8,16 +8,16 @@
 
 #include <cstring>
 
-#include "platform/application.h"
-#include "platform/game_language.h"
-#include "platform/qt_translations.h"
+#include "platform/desktop/application.h"
+#include "platform/startup/game_language.h"
+#include "platform/startup/qt_translations.h"
 #include "tests/support/game_application.h"
 
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
 
-void FailOnMissingPicture(QtMsgType type, const QMessageLogContext& context,
+void failOnMissingPicture(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
     if (context.category != nullptr && std::strcmp(context.category, "virola.pictures") == 0) {
         ADD_FAILURE() << "a window could not show a picture: " << message.toStdString();
@@ -28,7 +28,7 @@ void FailOnMissingPicture(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing_support::PreferOffscreenPlatform();
+    testing_support::preferOffscreenPlatform();
     // Text smoothed in grey only, so that a text's pixels carry its own colour: some
     // distributions turn on subpixel smoothing, whose coloured fringes no colour check could
     // tell from a wrong colour.
@@ -44,10 +44,10 @@ int main(int argc, char** argv) {
     testing_support::GameApplication application(argc, argv);
 #ifdef VIROLA_TESTS_LOCALE
     // As the game's start-up does for a player of that locale, whatever locale runs the tests.
-    platform::InstallTranslations(platform::PlayersGameLanguage());
-    platform::SetApplicationTitle(QCoreApplication::translate("Application", "ВИРОЛА"));
+    platform::installTranslations(platform::playersGameLanguage());
+    platform::setApplicationTitle(QCoreApplication::translate("Application", "ВИРОЛА"));
 #endif
-    qtHandler = qInstallMessageHandler(FailOnMissingPicture);
+    qtHandler = qInstallMessageHandler(failOnMissingPicture);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
