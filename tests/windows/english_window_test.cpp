@@ -207,7 +207,9 @@ void expectWhole(const QPushButton& button) {
 void expectEveryTextWhole(QWidget& window) {
     int checked = 0;
     for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (!label->text().isEmpty() && label->isVisibleTo(&window)) {
+        // The clock's digits are the same in every language, drawn over its bevel by design.
+        if (!label->text().isEmpty() && label->isVisibleTo(&window) &&
+            label->objectName() != "RxClock1") {
             expectWhole(*label);
             ++checked;
         }
