@@ -245,6 +245,10 @@ It is all about guessing numbers. The kinds of game change your chances.</transl
         <source>Помощь</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Rules of the game</translation>
+    </message>
 </context>
 <context>
     <name>platform::Announcer</name>
