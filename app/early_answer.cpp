@@ -4,9 +4,10 @@ namespace {
 
 constexpr std::string_view kHelp =
     "Usage: virola [Qt option]...\n"
-    "Вирола, a keno-style lottery game: mark 2 to 10 numbers on a board of 80, stake on them,\n"
+    "Virola, a keno-style lottery game: mark 2 to 10 numbers on a board of 80, stake on them,\n"
     "and see 20 of the 80 drawn. The rules and the prize table are in the game's help window\n"
-    "(«Помощь»); see also virola(6).\n"
+    "(F1); see also virola(6). The game speaks Russian, and English in an English locale or any\n"
+    "locale of a language other than Russian.\n"
     "\n"
     "The game has no options of its own besides these two; Qt's standard options, such as\n"
     "-platform or -style, go to Qt.\n"

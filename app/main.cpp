@@ -17,6 +17,7 @@
 #include "platform/pictures/sized_icon.h"
 #include "platform/startup/first_frame.h"
 #include "platform/startup/font_loading.h"
+#include "platform/startup/game_language.h"
 #include "platform/startup/qt_translations.h"
 #include "platform/widgets/fonts.h"
 
@@ -30,8 +31,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QApplication> application = platform::startApplication(argc, argv);
     platform::useUtf8CharacterType();
     const std::jthread fonts = platform::startLoadingFonts();
-    platform::installQtTranslations();
-    platform::setApplicationTitle("ВИРОЛА");
+    platform::installTranslations(platform::playersGameLanguage());
+    platform::setApplicationTitle(QCoreApplication::translate("Application", "ВИРОЛА"));
     QApplication::setWindowIcon(platform::iconResource(assets::pictures::kAppIcon));
     // Lets the desktop match the window to its menu entry.
     QGuiApplication::setDesktopFileName("io.github.virola.Virola");

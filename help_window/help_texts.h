@@ -2,14 +2,14 @@
 
 #include <QString>
 
-// The rules as the help window tells them. The example sentence at the end of the second text
-// runs on into the third.
+// The rules as the help window tells them, in the game's language. The example sentence at the
+// end of the second text runs on into the third.
 namespace help_texts {
 
 QString introduction();
-extern const char kChoosing[];
-extern const char kPlaying[];
-extern const char kCredits[];
-extern const char kDraw[];
+QString choosing();
+QString playing();
+QString credits();
+QString draw();
 
 }  // namespace help_texts

@@ -1,5 +1,6 @@
 #include "help_window/prize_table_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "game/prize_table.h"
@@ -11,10 +12,15 @@ QString prizeTableText(std::int32_t smallestGame, std::int32_t largestGame) {
         for (std::int32_t hits = 0; hits <= size; ++hits) {
             const std::int32_t factor = game::PrizeTable::factor(size, hits);
             if (factor > 0) {
-                prizes.append(QStringLiteral("угадано %1 — %2").arg(hits).arg(factor));
+                prizes.append(QCoreApplication::translate("PrizeTableText", "угадано %1 — %2")
+                                  .arg(hits)
+                                  .arg(factor));
             }
         }
-        games.append(QStringLiteral("Игра из %1 чисел: %2.").arg(size).arg(prizes.join(", ")));
+        games.append(QCoreApplication::translate("PrizeTableText", "Игра из %1 чисел: %2.")
+                         .arg(size)
+                         .arg(prizes.join(", ")));
     }
-    return QStringLiteral("Выигрыш при ставке 1. ") + games.join(' ');
+    return QCoreApplication::translate("PrizeTableText", "Выигрыш при ставке 1. ") +
+           games.join(' ');
 }

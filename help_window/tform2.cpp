@@ -60,7 +60,7 @@ platform::JpegPictureBox* addPicture(QWidget* parent, const char* name, QRect pl
 // A prize picture's name and, for those who cannot see it, its table in words.
 void describePrizes(platform::JpegPictureBox& picture, assets::pictures::GameSizes games) {
     picture.setAccessibleName(
-        QStringLiteral("Таблица выигрышей, игры из %1–%2 чисел").arg(games.first).arg(games.last));
+        TForm2::tr("Таблица выигрышей, игры из %1–%2 чисел").arg(games.first).arg(games.last));
     picture.setAccessibleDescription(prizeTableText(games.first, games.last));
 }
 
@@ -69,7 +69,7 @@ void describePrizes(platform::JpegPictureBox& picture, assets::pictures::GameSiz
 TForm2::TForm2() {
     Form2 = this;
     platform::installAccessibleInterfaces();
-    setWindowTitle("Помощь");
+    setWindowTitle(tr("Помощь"));
     setWindowIcon(platform::sizedIcon(assets::pictures::kHelpIcons));
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -102,10 +102,10 @@ TForm2::TForm2() {
     describePrizes(*Image1, assets::pictures::kPrizesSmallGames);
     describePrizes(*Image2, assets::pictures::kPrizesLargeGames);
     Label1 = addRule(page, "Label1", {304, 8, 289, 161}, help_texts::introduction());
-    Label2 = addRule(page, "Label2", {296, 176, 289, 177}, help_texts::kChoosing);
-    Label3 = addRule(page, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);
-    Label4 = addText(page, "Label4", {8, 480, 242, 113}, help_texts::kCredits);
-    Label5 = addText(page, "Label5", {160, 392, 129, 57}, help_texts::kDraw);
+    Label2 = addRule(page, "Label2", {296, 176, 289, 177}, help_texts::choosing());
+    Label3 = addRule(page, "Label3", {288, 352, 241, 209}, help_texts::playing());
+    Label4 = addText(page, "Label4", {8, 480, 242, 113}, help_texts::credits());
+    Label5 = addText(page, "Label5", {160, 392, 129, 57}, help_texts::draw());
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -115,7 +115,7 @@ void TForm2::showEvent(QShowEvent* event) {
         const std::pair<platform::JpegPictureBox*, const char*> pictures[] = {
             {Image1, assets::pictures::kPrizesSmall}, {Image2, assets::pictures::kPrizesLarge}};
         for (const auto& [box, resource] : pictures) {
-            if (!box->loadResource(resource)) {
+            if (!box->loadResource(platform::pictureInGameLanguage(resource))) {
                 platform::reportMissingPicture(resource);
             }
         }

@@ -53,7 +53,7 @@ Board::Board(QWidget* parent, platform::Announcer& announcer)
     : QWidget(parent), announcer_(announcer) {
     QAccessible::installFactory(createInterface);
     setObjectName("Board");
-    setAccessibleName("Числа");
+    setAccessibleName(tr("Числа"));
     setGeometry(kPlace);
     // Tab brings the focus here; a click on a cell does not.
     setFocusPolicy(Qt::TabFocus);

@@ -1,5 +1,7 @@
 #include "main_window/cell_state.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 #include "core/str_to_int.h"
@@ -28,13 +30,13 @@ QColor colourOf(CellState state) {
 QString spokenState(CellState state) {
     switch (state) {
         case CellState::Free:
-            return "свободно";
+            return QCoreApplication::translate("CellState", "свободно");
         case CellState::Chosen:
-            return "выбрано";
+            return QCoreApplication::translate("CellState", "выбрано");
         case CellState::Guessed:
-            return "угадано";
+            return QCoreApplication::translate("CellState", "угадано");
         case CellState::Missed:
-            return "неугадал";
+            return QCoreApplication::translate("CellState", "неугадал");
     }
     return {};
 }

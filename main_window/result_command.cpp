@@ -42,7 +42,7 @@ void TForm1::Button2Click() {
 // What a player who cannot see the board hears once the ticket is settled: the hits, the prize
 // read-out as it reads, and the purse.
 QString TForm1::ticketOutcome() const {
-    return QStringLiteral("Угадано %1 из %2. %3. Ваши деньги %4.")
+    return tr("Угадано %1 из %2. %3. Ваши деньги %4.")
         .arg(state_.Hits)
         .arg(state_.GameSize)
         .arg(Label3->text(), Label5->text());

@@ -4,8 +4,10 @@
 #include <QPushButton>
 
 #include "assets/pictures.h"
+#include "game/settle_ticket.h"
 #include "main_window/board.h"
 #include "main_window/tform1.h"
+#include "main_window/window_ticket_desk.h"
 #include "platform/accessibility/accessibility.h"
 #include "platform/accessibility/announcer.h"
 #include "platform/pictures/picture_resources.h"
@@ -31,7 +33,7 @@ platform::JpegPictureBox* addPicture(QWidget* parent, const char* name, QRect pl
     auto* picture = new platform::JpegPictureBox(parent, placement);
     picture->setObjectName(name);
     picture->setGeometry(place);
-    if (!picture->loadResource(resource)) {
+    if (!picture->loadResource(platform::pictureInGameLanguage(resource))) {
         platform::reportMissingPicture(resource);
     }
     return picture;
@@ -81,7 +83,7 @@ QPushButton* addButton(QWidget* parent, const char* name, QRect place, const QSt
 
 void TForm1::createControls() {
     platform::installAccessibleInterfaces();
-    setWindowTitle("Вирола");
+    setWindowTitle(tr("Вирола"));
     // Task bars and icons show the application's title; the caption stays the window's own.
     setWindowIconText(platform::applicationTitle());
     setAutoFillBackground(true);
@@ -100,7 +102,7 @@ void TForm1::createControls() {
     if (!RxGIFAnimator1->loadResource(assets::pictures::kMascot)) {
         platform::reportMissingPicture(assets::pictures::kMascot);
     }
-    RxGIFAnimator1->setAccessibleName("Весёлый шарик");
+    RxGIFAnimator1->setAccessibleName(tr("Весёлый шарик"));
     createSelectors();
     createButtons();
 
@@ -109,7 +111,7 @@ void TForm1::createControls() {
     RxClock1->setGeometry(0, 0, 81, 17);
     RxClock1->setBackground(fromBgr(16776176));
     RxClock1->setTextColour(clGreen);
-    RxClock1->setAccessibleName("Часы");
+    RxClock1->setAccessibleName(tr("Часы"));
     // Last, so it lies above every control it rings.
     focusRing_ = new platform::FocusRing(this);
 }
@@ -121,32 +123,34 @@ void TForm1::createPictures() {
     Image2 = addPicture(this, "Image2", {0, 72, 145, 161}, Placement::Centred, kDecoration);
     Image3 = addPicture(this, "Image3", {0, 72, 33, 41}, Placement::Centred, kSticker);
     Image4 = addPicture(this, "Image4", {136, 72, 358, 224}, Placement::SizedToPicture, kBoard);
-    Image1->setAccessibleName("Вирола");
-    Image2->setAccessibleName("Лотерейный барабан");
-    Image3->setAccessibleName("Играй!");
-    Image4->setAccessibleName("Игровое поле");
+    Image1->setAccessibleName(tr("Вирола"));
+    Image2->setAccessibleName(tr("Лотерейный барабан"));
+    Image3->setAccessibleName(tr("Играй!"));
+    Image4->setAccessibleName(tr("Игровое поле"));
 }
 
 void TForm1::createLabels() {
     Label1 = addLabel(this, "Label1", {0, 232, 137, 57}, clSkyBlue,
-                      "1-Выберите вариант игры 2,3,4,5,6,7,8,9,10-чисел зачеркиваем.");
+                      tr("1-Выберите вариант игры 2,3,4,5,6,7,8,9,10-чисел зачеркиваем."));
     Label2 = addLabel(this, "Label2", {56, 312, 209, 17}, clSkyBlue,
-                      "2-Сделайте ставку 1,2,3,4,5,6,7,8,9,10");
-    Label3 = addLabel(this, "Label3", {56, 336, 209, 17}, clSkyBlue, "выгрыш=");
+                      tr("2-Сделайте ставку 1,2,3,4,5,6,7,8,9,10"));
+    Label3 = addLabel(this, "Label3", {56, 336, 209, 17}, clSkyBlue,
+                      WindowTicketDesk::inPlayersLanguage(game::kPrizePrefix));
     for (platform::ColourLabel* label : {Label1, Label2, Label3}) {
         label->setWordWrap(true);
     }
-    Label4 = addLabel(this, "Label4", {0, 112, 65, 13}, clBtnHighlight, "Ваши деньги");
+    Label4 = addLabel(this, "Label4", {0, 112, 65, 13}, clBtnHighlight, tr("Ваши деньги"));
     Label5 = addLabel(this, "Label5", {3, 128, 70, 25}, clCream, QString());
     Label5->setFont(windowFont(13));
-    Label5->setToolTip("что неверите");
-    Label6 = addLegend(this, "Label6", {272, 336, 65, 17}, clBlue, "угадано");
-    Label7 = addLegend(this, "Label7", {336, 335, 57, 18}, clYellow, "неугадал");
-    Label8 = addLegend(this, "Label8", {392, 334, 57, 18}, clLime, "выбор");
-    Label9 = addLabel(this, "Label9", {0, 160, 57, 13}, clBtnHighlight, "день-");
-    Label5->setAccessibleName("Ваши деньги");
-    Label3->setAccessibleName("Выигрыш");
-    Label9->setAccessibleName("День");
+    Label5->setToolTip(tr("что неверите"));
+    Label6 = addLegend(this, "Label6", {272, 336, 65, 17}, clBlue, tr("угадано"));
+    Label7 = addLegend(this, "Label7", {336, 335, 57, 18}, clYellow, tr("неугадал"));
+    Label8 = addLegend(this, "Label8", {392, 334, 57, 18}, clLime, tr("выбор"));
+    Label9 = addLabel(this, "Label9", {0, 160, 57, 13}, clBtnHighlight,
+                      WindowTicketDesk::inPlayersLanguage(game::kDayPrefix));
+    Label5->setAccessibleName(tr("Ваши деньги"));
+    Label3->setAccessibleName(tr("Выигрыш"));
+    Label9->setAccessibleName(tr("День"));
 }
 
 void TForm1::createSelectors() {
@@ -157,21 +161,21 @@ void TForm1::createSelectors() {
     // Screen readers name a selector by the instruction that labels it.
     Label1->setBuddy(ComboBox1);
     Label2->setBuddy(ComboBox2);
-    ComboBox3->setAccessibleName("Число розыгрышей");
+    ComboBox3->setAccessibleName(tr("Число розыгрышей"));
 }
 
 void TForm1::createButtons() {
-    Button1 = addButton(this, "Button1", {408, 304, 57, 25}, "Помощь");
-    Button2 = addButton(this, "Button2", {264, 304, 137, 25}, "Результат игры +1 день");
-    Button2->setToolTip("проверить лоторею");
-    Button3 = addButton(this, "Button3", {336, 280, 81, 25}, "играть еще");
-    Button4 = addButton(this, "Button4", {248, 280, 81, 25}, "Авто");
+    Button1 = addButton(this, "Button1", {408, 304, 57, 25}, tr("Помощь"));
+    Button2 = addButton(this, "Button2", {264, 304, 137, 25}, tr("Результат игры +1 день"));
+    Button2->setToolTip(tr("проверить лоторею"));
+    Button3 = addButton(this, "Button3", {336, 280, 81, 25}, tr("играть еще"));
+    Button4 = addButton(this, "Button4", {248, 280, 81, 25}, tr("Авто"));
     // Red text is all that is fixed here; a classic face behind it keeps it readable.
     platform::pinColours(*Button4, {{QPalette::ButtonText, clRed}, {QPalette::Button, clBtnFace}});
-    Button1->setAccessibleDescription("Открыть правила игры и таблицу выигрышей");
-    Button2->setAccessibleDescription("Разыграть 20 чисел и подсчитать выигрыш");
-    Button3->setAccessibleDescription("Начать новый билет");
-    Button4->setAccessibleDescription("Компьютер выберет числа за вас");
+    Button1->setAccessibleDescription(tr("Открыть правила игры и таблицу выигрышей"));
+    Button2->setAccessibleDescription(tr("Разыграть 20 чисел и подсчитать выигрыш"));
+    Button3->setAccessibleDescription(tr("Начать новый билет"));
+    Button4->setAccessibleDescription(tr("Компьютер выберет числа за вас"));
     setTabOrder(ComboBox1, ComboBox2);
     setTabOrder(ComboBox2, ComboBox3);
     setTabOrder(ComboBox3, Button1);

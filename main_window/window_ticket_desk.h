@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
+#include <string>
 
 #include "game/ticket_desk.h"
 
@@ -24,6 +27,10 @@ class WindowTicketDesk final : public game::TicketDesk {
     void alert(unsigned sound) override;
     void showMessage(const std::string& text) override;
     void terminate() override;
+
+    // A text of the settlement in the game's language: one of its messages, or a read-out that
+    // begins with one of its prefixes, the number after it kept as it stands.
+    static QString inPlayersLanguage(const std::string& text);
 
   private:
     const platform::Selector& stake_;

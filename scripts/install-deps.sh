@@ -14,6 +14,7 @@ cd "$(dirname "$0")/.."
 play=(
     g++ cmake ninja-build
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libjpeg-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fonts-liberation2 qt6-translations-l10n
 )
 # To build and run the tests and benchmarks, besides those.
@@ -34,6 +35,7 @@ optional=(
     "desktop-file-utils:the desktop entry check" "appstream:the software-centre page check"
     "lintian:the Debian package test" "man-db:the Debian package test"
     "valgrind:the benchmark's instruction counts"
+    "locales:the tests in the English and Russian locales"
 )
 
 # As root, or through sudo, which drops the caller's environment: debconf is told there that no
@@ -99,6 +101,20 @@ install_missing "${play[@]/%/:}" "${test[@]/%/:}" "${optional[@]}"
 if ! { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps 2>/dev/null; }; then
     echo "Installing the Debian package's build dependencies (debian/control)"
     apt_get build-dep ./
+fi
+# The tests start the game in English and Russian locales; the C library needs them generated.
+# Debian's locale-gen reads /etc/locale.gen, Ubuntu's takes the names.
+wanted_locales=(en_US.UTF-8 ru_RU.UTF-8)
+if command -v locale-gen >/dev/null; then
+    for name in "${wanted_locales[@]}"; do
+        locale -a | grep -qix "${name/UTF-8/utf8}" && continue
+        if [ -f /etc/locale.gen ] && grep -q "^# *$name UTF-8" /etc/locale.gen; then
+            "${as_root[@]}" sed -i "s/^# *$name UTF-8/$name UTF-8/" /etc/locale.gen
+            "${as_root[@]}" locale-gen
+        else
+            "${as_root[@]}" locale-gen "$name"
+        fi
+    done
 fi
 # The sanitizers' run-time belongs to the distribution's default clang, whichever version it is.
 clang_major=$(clang -dumpversion | cut -d. -f1)

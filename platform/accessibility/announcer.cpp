@@ -10,7 +10,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Named before the first message, for a reader that walks the window's objects.
-    setAccessibleName("Сообщения игры");
+    setAccessibleName(tr("Сообщения игры"));
     hide();
 }
 

@@ -5,12 +5,25 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include "platform/startup/qt_translations.h"
+
 namespace platform {
 
 Q_LOGGING_CATEGORY(picturesLog, "virola.pictures")
 
 void reportMissingPicture(const QString& resource) {
     qCWarning(picturesLog, "%s is missing or cannot be decoded", qUtf8Printable(resource));
+}
+
+QString pictureInGameLanguage(const QString& resource) {
+    if (installedGameLanguage() == GameLanguage::English) {
+        const QFileInfo file(resource);
+        const QString english = file.path() + "/en/" + file.fileName();
+        if (QFileInfo::exists(english)) {
+            return english;
+        }
+    }
+    return resource;
 }
 
 QIcon iconResource(const QString& resource) {

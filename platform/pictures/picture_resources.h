@@ -12,6 +12,10 @@ Q_DECLARE_LOGGING_CATEGORY(picturesLog)
 
 void reportMissingPicture(const QString& resource);
 
+// The picture for the game's language: a picture with words in it has its English drawing in
+// the folder "en" beside it (":/pictures/en/prizes_small.jpg"), every other picture serves all.
+QString pictureInGameLanguage(const QString& resource);
+
 // The icon in a resource, reported when it holds no picture.
 QIcon iconResource(const QString& resource);
 

@@ -9,7 +9,7 @@ FocusRing::FocusRing(QWidget* parent) : QFocusFrame(parent) {
     setObjectName("FocusRing");
     // Nothing reads it: focus frames are left out of the accessible tree. The name only says
     // what it is to one who asks the widget itself.
-    setAccessibleName("Рамка фокуса");
+    setAccessibleName(tr("Рамка фокуса"));
     hide();
 }
 

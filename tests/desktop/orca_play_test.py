@@ -2,13 +2,17 @@
 """A blind player plays a ticket of three numbers of their own, with the keyboard only, while the
 real Orca runs; what Orca said is read back from its debug log ("SPEECH OUTPUT" lines).
 
-orca_play_test.py GAME_BINARY, run under with_desktop.sh (its own X server, window manager and
-D-Bus session with the accessibility bus) by the interpreter python3-pyatspi is installed for.
+orca_play_test.py GAME_BINARY [LANGUAGE], run under with_desktop.sh (its own X server, window
+manager and D-Bus session with the accessibility bus) by the interpreter python3-pyatspi is
+installed for.
 Orca gets a HOME of its own and a speech server of its own (speech-dispatcher with its dummy
 output, so nothing is heard and no sound card is needed): Orca 46 and later set up no speech, and
 log none, without one. It is never started with --replace, which would end other Orca processes
 of the user. With VIROLA_ORCA_LOCK naming a file, Orca runs only while the test holds a lock on
 it, so that Orca tests of other trees or roots on this machine wait their turn.
+The game speaks its own Russian with no locale; LANGUAGE "en" starts it under en_US.UTF-8, where
+every word it gives Orca is English. Orca itself runs with no locale, so its own words (the roles,
+"notification") are English in both.
 """
 import fcntl
 import os
@@ -283,9 +287,10 @@ def main():
         if orca is None:
             return 1
         speech.next_step()
-        game = subprocess.Popen([sys.argv[1]])
+        words = WORDS[sys.argv[2] if len(sys.argv) > 2 else "ru"]
+        game = subprocess.Popen([sys.argv[1]], env=dict(os.environ, **words["locale"]))
         try:
-            play(game, speech)
+            play(game, speech, words)
         except Unheard as step:
             print("the play stops at:", step)
     finally:
@@ -303,95 +308,128 @@ def main():
     return 0
 
 
-GAME_SIZE = ("1-Выберите вариант игры 2,3,4,5,6,7,8,9,10-чисел зачеркиваем. "
-             "editable combo box.")
-STAKE = "2-Сделайте ставку 1,2,3,4,5,6,7,8,9,10 editable combo box."
+# The game's words, in each language it speaks.
+WORDS = {
+    "ru": {
+        "locale": {},
+        "window": "Вирола", "help": "Помощь", "board": "Числа",
+        "game size": "1-Выберите вариант игры 2,3,4,5,6,7,8,9,10-чисел зачеркиваем.",
+        "stake": "2-Сделайте ставку 1,2,3,4,5,6,7,8,9,10",
+        "buttons": (("Помощь", "Открыть правила игры и таблицу выигрышей."),
+                    ("Результат игры +1 день", "Разыграть 20 чисел и подсчитать выигрыш."),
+                    ("играть еще", "Начать новый билет."),
+                    ("Авто", "Компьютер выберет числа за вас.")),
+        "free": "свободно", "chosen": "выбрано", "guessed": "угадано", "missed": "неугадал",
+        "outcome": r"Угадано (\d) из 3\. выгрыш=(\d*)\. Ваши деньги (\d+)\.",
+        "title": "ВИРОЛА", "win": "Невероятно но вы выграли !!!",
+        "prize": "выгрыш=", "day": "день-",
+        "small prizes": "Игра из 2 чисел: угадано 2 — 8. Игра из 3 чисел: угадано 2 — 2, "
+                        "угадано 3 — 17.",
+        "large prizes": "Игра из 10 чисел: угадано 0 — 2, угадано 5 — 2, угадано 6 — 10, "
+                        "угадано 7 — 55, угадано 8 — 500, угадано 9 — 5000, угадано 10 — 100000.",
+    },
+    "en": {
+        "locale": {"LANG": "en_US.UTF-8"},
+        "window": "Virola", "help": "Help", "board": "Numbers",
+        "game size": "1-Choose the game: 2,3,4,5,6,7,8,9,10 numbers to mark.",
+        "stake": "2-Place your stake 1,2,3,4,5,6,7,8,9,10",
+        "buttons": (("Help", "Open the rules of the game and the prize table."),
+                    ("Game result +1 day", "Draw 20 numbers and count the prize."),
+                    ("play again", "Start a new ticket."),
+                    ("Auto", "The computer chooses the numbers for you.")),
+        "free": "free", "chosen": "chosen", "guessed": "guessed", "missed": "missed",
+        "outcome": r"Guessed (\d) of 3\. prize=(\d*)\. Your money (\d+)\.",
+        "title": "VIROLA", "win": "Incredible, but you won!!!",
+        "prize": "prize=", "day": "day-",
+        "small prizes": "Game of 2 numbers: 2 hits — 8. Game of 3 numbers: 2 hits — 2, "
+                        "3 hits — 17.",
+        "large prizes": "Game of 10 numbers: 0 hits — 2, 5 hits — 2, 6 hits — 10, 7 hits — 55, "
+                        "8 hits — 500, 9 hits — 5000, 10 hits — 100000.",
+    },
+}
 # What a ticket of three numbers pays for a stake of 1, by hits.
 PRIZES_OF_THREE = {2: 2, 3: 17}
 TICKET = (7, 42, 80)
 
 
-def cell_states(window):
+def cell_states(window, words):
     """The board's states as the accessibility bus gives them, number by number."""
-    board = next((child for child in window if child is not None and child.name == "Числа"), None)
+    board = next((child for child in window if child is not None and child.name == words["board"]),
+                 None)
     if board is None:
         return {}
     return {int(cell.name): cell.description for cell in board if cell is not None}
 
 
-def game_window(game):
+def game_window(game, words):
     def found():
         for application in pyatspi.Registry.getDesktop(0):
             if application is not None and application.get_process_id() == game.pid:
                 for window in application:
-                    if window is not None and window.name == "Вирола":
+                    if window is not None and window.name == words["window"]:
                         return window
         return None
     return wait_until(found)
 
 
-def play(game, speech):
+def play(game, speech, words):
     check("the main window and the game-size selector are spoken by name and value",
-          speech.wait_for("Вирола frame.", GAME_SIZE, "2."), speech.since_step())
+          speech.wait_for(f"{words['window']} frame.",
+                          f"{words['game size']} editable combo box.", "2."),
+          speech.since_step())
     window_id = subprocess.run(
-        ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Вирола$"],
-        capture_output=True, text=True,
-        timeout=STEP_SECONDS).stdout.split()
+        ["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{words['window']}$"],
+        capture_output=True, text=True, timeout=STEP_SECONDS).stdout.split()
     if not check("the main window is on the screen", window_id):
         return
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id[0]], check=True)
-    window = game_window(game)
+    window = game_window(game, words)
 
     # A ticket of three: the size typed, then Tab through the stake and the buttons to the board.
     speech.next_step()
     keys("3")
     speech.wait_for("3")
     say_step(speech, "the stake selector is spoken by its instruction and value", ["Tab"],
-             STAKE, "1.")
-    for name, description in (("Помощь", "Открыть правила игры и таблицу выигрышей."),
-                              ("Результат игры +1 день", "Разыграть 20 чисел и подсчитать выигрыш."),
-                              ("играть еще", "Начать новый билет."),
-                              ("Авто", "Компьютер выберет числа за вас.")):
+             f"{words['stake']} editable combo box.", "1.")
+    for name, description in words["buttons"]:
         say_step(speech, f"«{name}» is spoken with what it does", ["Tab"],
                  f"{name} push button.", description)
     say_step(speech, "the board is reached after the buttons, at its first number", ["Tab"],
-             "Числа panel.", "1 push button.", "свободно.")
+             f"{words['board']} panel.", "1 push button.", f"{words['free']}.")
 
     # The player's own numbers, by their digits and by the arrows.
-    say_step(speech, "typing 7 goes to 7, free", ["7"], "7 push button.", "свободно.")
-    say_step(speech, "Space chooses 7 and says so", ["space"], "notification 7 выбрано.")
-    say_step(speech, "typing 4 goes to 4", ["4"], "4 push button.", "свободно.")
-    say_step(speech, "typing 2 after it goes to 42", ["2"], "42 push button.", "свободно.")
-    say_step(speech, "Enter chooses 42 and says so", ["Return"], "notification 42 выбрано.")
-    for key, number, state in (("Left", 41, "свободно"), ("Down", 51, "свободно"),
-                               ("Up", 41, "свободно"), ("Right", 42, "выбрано"),
-                               ("End", 50, "свободно"), ("Next", 80, "свободно")):
+    free, chosen = words["free"], words["chosen"]
+    say_step(speech, "typing 7 goes to 7, free", ["7"], "7 push button.", f"{free}.")
+    say_step(speech, "Space chooses 7 and says so", ["space"], f"notification 7 {chosen}.")
+    say_step(speech, "typing 4 goes to 4", ["4"], "4 push button.", f"{free}.")
+    say_step(speech, "typing 2 after it goes to 42", ["2"], "42 push button.", f"{free}.")
+    say_step(speech, "Enter chooses 42 and says so", ["Return"], f"notification 42 {chosen}.")
+    for key, number, state in (("Left", 41, free), ("Down", 51, free), ("Up", 41, free),
+                               ("Right", 42, chosen), ("End", 50, free), ("Next", 80, free)):
         say_step(speech, f"{key} goes to {number}, {state}", [key], f"{number} push button.",
                  f"{state}.")
-    say_step(speech, "Space chooses 80 and says so", ["space"], "notification 80 выбрано.")
+    say_step(speech, "Space chooses 80 and says so", ["space"], f"notification 80 {chosen}.")
 
     # Back to the result button, and the ticket's outcome without another key.
-    for name in ("Авто", "играть еще", "Результат игры +1 день"):
+    for name in [name for name, _ in reversed(words["buttons"])][:3]:
         say_step(speech, f"Shift+Tab goes back to «{name}»", ["shift+Tab"], f"{name} push button.")
     speech.next_step()
     keys("Return")
-    outcome = speech.wait_for_match(
-        r"notification Угадано (\d) из 3\. выгрыш=(\d*)\. Ваши деньги (\d+)\.|alert ВИРОЛА\.")
-    if outcome and outcome.group(0) == "alert ВИРОЛА.":
+    alert = f"alert {words['title']}."
+    outcome = speech.wait_for_match(f"notification {words['outcome']}|{re.escape(alert)}")
+    if outcome and outcome.group(0) == alert:
         check("a win is told by its message box",
-              speech.wait_for("Невероятно но вы выграли !!!", "OK push button."),
-              speech.since_step())
+              speech.wait_for(words["win"], "OK push button."), speech.since_step())
         keys("Return")
-        outcome = speech.wait_for_match(
-            r"notification Угадано (\d) из 3\. выгрыш=(\d*)\. Ваши деньги (\d+)\.")
+        outcome = speech.wait_for_match(f"notification {words['outcome']}")
     if not check("the ticket's outcome is spoken after the draw", outcome, speech.since_step()):
         return
     hits = int(outcome.group(1))
-    states = wait_until(lambda: cell_states(window)) if window is not None else {}
+    states = wait_until(lambda: cell_states(window, words)) if window is not None else {}
     if not check("the board's states are on the accessibility bus", len(states) == 80, states):
         return
     check("the hits spoken are the numbers drawn of the ticket",
-          hits == [states[n] for n in TICKET].count("угадано"), [states[n] for n in TICKET])
+          hits == [states[n] for n in TICKET].count(words["guessed"]), [states[n] for n in TICKET])
     factor = PRIZES_OF_THREE.get(hits, 0)
     check("the prize spoken is the prize of the hits", outcome.group(2) == (str(factor) if factor
                                                                             else ""))
@@ -400,7 +438,7 @@ def play(game, speech):
 
     # Each number of the ticket with its state after the draw, and a drawn one not chosen.
     say_step(speech, "Tab goes on to the board", ["Tab"] * 3, "80 push button.")
-    for number in TICKET + (next(n for n in range(1, 81) if states[n] == "неугадал"),):
+    for number in TICKET + (next(n for n in range(1, 81) if states[n] == words["missed"]),):
         digits = list(str(number))
         say_step(speech, f"{number} is spoken as {states[number]}", ["Home"] + digits,
                  f"{number} push button.", f"{states[number]}.")
@@ -409,24 +447,22 @@ def play(game, speech):
     # keys Orca is slow to take do nothing.
     speech.next_step()
     keys("shift+Tab")
-    speech.wait_for("Авто push button.")
+    speech.wait_for(f"{words['buttons'][-1][0]} push button.")
     lines = review_window(speech)
     check("flat review reads the purse's value", any(re.search(rf"\b{money}\b", line)
                                                      for line in lines), lines)
-    check("flat review reads the day's value", any("день-1" in line for line in lines), lines)
-    prize = f"выгрыш={factor}" if factor else "выгрыш="
+    check("flat review reads the day's value",
+          any(f"{words['day']}1" in line for line in lines), lines)
+    prize = f"{words['prize']}{factor}" if factor else words["prize"]
     check("flat review reads the prize's value",
           any(re.search(rf"{prize}(\s|$)", line) for line in lines), lines)
 
-    say_step(speech, "F1 opens the help window", ["F1"], "Помощь frame.")
+    say_step(speech, "F1 opens the help window", ["F1"], f"{words['help']} frame.")
     lines = review_window(speech)
     check("flat review reads the first prize table as text",
-          any("Игра из 2 чисел: угадано 2 — 8. Игра из 3 чисел: угадано 2 — 2, угадано 3 — 17."
-              in line for line in lines), lines)
+          any(words["small prizes"] in line for line in lines), lines)
     check("flat review reads the second prize table as text",
-          any("Игра из 10 чисел: угадано 0 — 2, угадано 5 — 2, угадано 6 — 10, угадано 7 — 55, "
-              "угадано 8 — 500, угадано 9 — 5000, угадано 10 — 100000." in line
-              for line in lines), lines)
+          any(words["large prizes"] in line for line in lines), lines)
 
 
 def review_window(speech):

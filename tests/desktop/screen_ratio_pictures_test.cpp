@@ -1,7 +1,8 @@
 // The pictures and the animation on a screen of the pixel ratio this run is set up for (by
 // QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS or the desktop's Xft.dpi, as a player sets it): drawn at
 // the screen's own resolution, not the 96 dpi picture's pixels blown up into blocks or runs, and at
-// a ratio of 1 exactly the 96 dpi picture.
+// a ratio of 1 exactly the 96 dpi picture. Built with VIROLA_TESTS_LOCALE for an English
+// locale, the pictures with words are their English drawings.
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -18,6 +19,16 @@
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
+
+#ifdef VIROLA_TESTS_LOCALE
+constexpr char kWordedPictures[] = ":/pictures/en/";
+#else
+constexpr char kWordedPictures[] = ":/pictures/";
+#endif
+
+QString worded(const char* name) {
+    return kWordedPictures + QString(name);
+}
 
 // A picture of a window as the player sees it: where its 96 dpi file lies in the window, and
 // the part of it no other control covers.
@@ -212,14 +223,14 @@ TEST_F(ScreenRatioPictures, MainWindowPicturesAndAnimation) {
     ASSERT_NE(movie, nullptr);
     movie->setPaused(true);
     ASSERT_TRUE(movie->jumpToFrame(0));
-    const auto at = [this](const char* name, const char* file, QPoint origin) {
+    const auto at = [this](const char* name, const QString& file, QPoint origin) {
         return Shown{name, file, origin, uncovered(*control<QWidget>(name))};
     };
     expectAtDeviceResolution(*form1, {
-                                         at("Image1", ":/pictures/banner.jpg", {0, 0}),
+                                         at("Image1", worded("banner.jpg"), {0, 0}),
                                          // Centred: the middle 145 x 161 of the 152 x 204 picture.
                                          at("Image2", ":/pictures/decoration.jpg", {-3, 72 - 21}),
-                                         at("Image3", ":/pictures/sticker.jpg", {1, 72}),
+                                         at("Image3", worded("sticker.jpg"), {1, 72}),
                                          at("Image4", ":/pictures/board.jpg", {136, 72}),
                                          at("RxGIFAnimator1", ":/pictures/mascot.gif", {88, 168}),
                                      });
@@ -228,12 +239,12 @@ TEST_F(ScreenRatioPictures, MainWindowPicturesAndAnimation) {
 TEST_F(ScreenRatioPictures, HelpWindowPrizeTables) {
     form2->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
-    const auto at = [this](const char* name, const char* file, QPoint origin) {
+    const auto at = [this](const char* name, const QString& file, QPoint origin) {
         return Shown{name, file, origin, uncovered(*control<QWidget>(name, form2.get()))};
     };
     expectAtDeviceResolution(*form2, {
-                                         at("Image1", ":/pictures/prizes_small.jpg", {0, 0}),
-                                         at("Image2", ":/pictures/prizes_large.jpg", {152, 0}),
+                                         at("Image1", worded("prizes_small.jpg"), {0, 0}),
+                                         at("Image2", worded("prizes_large.jpg"), {152, 0}),
                                      });
 }
 

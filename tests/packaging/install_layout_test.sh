@@ -21,15 +21,23 @@ fail() {
 [ -x "$prefix/bin/virola" ] || fail "bin/virola is not an installed program"
 page=$prefix/share/man/man6/virola.6
 if [ -f "$page" ]; then
-    grep -qxF ".TH VIROLA 6 2026-12-22 \"virola $version\" \"Games\"" "$page" ||
+    grep -qxF ".TH VIROLA 6 2027-01-03 \"virola $version\" \"Games\"" "$page" ||
         fail "the manual page's title line is not that of virola $version: $(head -n 1 "$page")"
 else
     fail "no manual page at share/man/man6/virola.6"
 fi
+russian_page=$prefix/share/man/ru/man6/virola.6
+if [ -f "$russian_page" ]; then
+    grep -qxF ".TH VIROLA 6 2027-01-03 \"virola $version\" \"Игры\"" "$russian_page" ||
+        fail "the Russian manual page's title line is not that of virola $version:" \
+            "$(head -n 1 "$russian_page")"
+else
+    fail "no Russian manual page at share/man/ru/man6/virola.6"
+fi
 
 desktop=$prefix/share/applications/$id.desktop
 if [ -f "$desktop" ]; then
-    for line in "Exec=virola" "Icon=$id" "Terminal=false" "Name=Вирола" "Name[ru]=Вирола"; do
+    for line in "Exec=virola" "Icon=$id" "Terminal=false" "Name=Virola" "Name[ru]=Вирола"; do
         grep -qxF "$line" "$desktop" || fail "the desktop entry lacks the line $line"
     done
 else

@@ -1,5 +1,6 @@
 // Renders both windows to PNG files, as a player sees them at start-up and after one ticket of
-// five numbers, so a change of look can be checked by eye and shown in the README.
+// five numbers, in the player's language, so a change of look can be checked by eye and shown in
+// the README.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -13,6 +14,9 @@
 #include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
+#include "platform/desktop/application.h"
+#include "platform/startup/game_language.h"
+#include "platform/startup/qt_translations.h"
 #include "platform/widgets/colour_label.h"
 #include "platform/widgets/selector.h"
 #include "tests/support/game_application.h"
@@ -35,6 +39,9 @@ int main(int argc, char** argv) {
     // Renders to files only: no display needed unless QT_QPA_PLATFORM names one.
     testing_support::preferOffscreenPlatform();
     testing_support::GameApplication application(argc, argv);
+    // In the player's language, as the game starts: LANG=en_US.UTF-8 gives the English windows.
+    platform::installTranslations(platform::playersGameLanguage());
+    platform::setApplicationTitle(QCoreApplication::translate("Application", "ВИРОЛА"));
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(".")) {
         return 1;

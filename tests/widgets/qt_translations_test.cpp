@@ -36,21 +36,33 @@ QString firstMenuText() {
     return menu->actions().value(0)->text().section('\t', 0, 0);
 }
 
-TEST(QtTranslations, QtsOwnTextsFollowThePlayersLocale) {
+// Qt's own texts speak the game's language: Russian beside the game's Russian where the player
+// has a locale, English beside its English whatever the locale.
+TEST(QtTranslations, QtsOwnTextsFollowTheGamesLanguage) {
     const QString russian = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ru.qm";
     if (!QFileInfo::exists(russian)) {
         GTEST_SKIP() << "Qt's translations are not installed (Debian's qt6-translations-l10n)";
     }
-    {
-        const PlayersLocale locale("ru_RU");
-        platform::installQtTranslations();
-        EXPECT_EQ(firstMenuText(), QString("&Отменить действие"));
+    using platform::GameLanguage;
+    const struct {
+        const char* locale;
+        GameLanguage language;
+        const char* undo;
+    } cases[] = {
+        {"ru_RU", GameLanguage::Russian, "&Отменить действие"},
+        {"de_DE", GameLanguage::Russian, "&Отменить действие"},
+        {"C", GameLanguage::Russian, "&Undo"},
+        {"en_US", GameLanguage::Russian, "&Undo"},
+        {"en_GB", GameLanguage::English, "&Undo"},
+        {"ru_RU", GameLanguage::English, "&Undo"},
+        {"de_DE", GameLanguage::English, "&Undo"},
+    };
+    for (const auto& c : cases) {
+        const PlayersLocale locale(c.locale);
+        platform::installTranslations(c.language);
+        EXPECT_EQ(firstMenuText(), QString(c.undo)) << c.locale;
     }
-    {
-        const PlayersLocale locale("en_GB");
-        platform::installQtTranslations();
-        EXPECT_EQ(firstMenuText(), QString("&Undo"));
-    }
+    platform::installTranslations(GameLanguage::Russian);
 }
 
 }  // namespace

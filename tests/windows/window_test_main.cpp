@@ -1,4 +1,5 @@
-// One application object for all window tests, set up as the game's own start-up sets it up. A
+// One application object for all window tests, set up as the game's own start-up sets it up, in
+// the game's Russian, or, with VIROLA_TESTS_LOCALE, as a player of that locale starts it. A
 // picture a window could not show fails the test that built the window.
 
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 
 #include <cstring>
 
+#include "platform/desktop/application.h"
+#include "platform/startup/game_language.h"
+#include "platform/startup/qt_translations.h"
 #include "tests/support/game_application.h"
 
 namespace {
@@ -31,7 +35,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE")) {
         qputenv("FONTCONFIG_FILE", VIROLA_TEST_FONTS_CONF);
     }
+#ifdef VIROLA_TESTS_LOCALE
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+        qunsetenv(variable);
+    }
+    qputenv("LANG", VIROLA_TESTS_LOCALE);
+#endif
     testing_support::GameApplication application(argc, argv);
+#ifdef VIROLA_TESTS_LOCALE
+    // As the game's start-up does for a player of that locale, whatever locale runs the tests.
+    platform::installTranslations(platform::playersGameLanguage());
+    platform::setApplicationTitle(QCoreApplication::translate("Application", "ВИРОЛА"));
+#endif
     qtHandler = qInstallMessageHandler(failOnMissingPicture);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,6 +2,7 @@
 
 #include "tools/picture_generator/paint_kit.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 
@@ -39,7 +40,7 @@ void drawSky(QPainter& painter) {
 }
 
 void drawTitle(QPainter& painter) {
-    const QString title = QStringLiteral("ВИРОЛА");
+    const QString title = QCoreApplication::translate("Pictures", "ВИРОЛА");
     const QFont font = sansFont(54, true);
     const QFontMetricsF metrics(font);
     constexpr double kLetterGap = 3.0;

@@ -14,6 +14,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QTranslator>
 
 #include <array>
 #include <cstdint>
@@ -57,21 +58,43 @@ std::string atScale(const std::string& stem, int scale, const std::string& exten
     return scale == 1 ? stem + extension : stem + "@" + std::to_string(scale) + "x" + extension;
 }
 
-bool writePictures(const std::filesystem::path& directory) {
-    std::filesystem::create_directories(directory);
+// The pictures with words in them, in the language of the translation installed.
+std::vector<std::pair<std::string, QImage>> wordedPictures() {
     std::vector<std::pair<std::string, QImage>> jpegs;
-    std::vector<std::pair<std::string, std::vector<assets::GifFrame>>> gifs;
     for (const int scale : kScales) {
         jpegs.emplace_back(atScale("banner", scale, ".jpg"), assets::drawBanner(scale));
-        jpegs.emplace_back(atScale("decoration", scale, ".jpg"), assets::drawDecoration(scale));
         jpegs.emplace_back(atScale("sticker", scale, ".jpg"), assets::drawSticker(scale));
-        jpegs.emplace_back(atScale("board", scale, ".jpg"), assets::drawBoard(scale));
         jpegs.emplace_back(atScale("prizes_small", scale, ".jpg"),
                            assets::drawSmallGamePrizes(scale));
         jpegs.emplace_back(atScale("prizes_large", scale, ".jpg"),
                            assets::drawLargeGamePrizes(scale));
+    }
+    return jpegs;
+}
+
+bool writePictures(const std::filesystem::path& directory) {
+    std::filesystem::create_directories(directory);
+    std::vector<std::pair<std::string, QImage>> jpegs;
+    std::vector<std::pair<std::string, std::vector<assets::GifFrame>>> gifs;
+    for (auto& worded : wordedPictures()) {
+        jpegs.push_back(std::move(worded));
+    }
+    for (const int scale : kScales) {
+        jpegs.emplace_back(atScale("decoration", scale, ".jpg"), assets::drawDecoration(scale));
+        jpegs.emplace_back(atScale("board", scale, ".jpg"), assets::drawBoard(scale));
         gifs.emplace_back(atScale("mascot", scale, ".gif"), assets::drawMascotFrames(scale));
     }
+    // The same words in English, under en/, from the game's own English translation.
+    QTranslator english;
+    if (!english.load(":/i18n/virola_en.qm") || !QCoreApplication::installTranslator(&english)) {
+        std::cerr << "the game's English translation is not compiled in\n";
+        return false;
+    }
+    std::filesystem::create_directories(directory / "en");
+    for (auto& [name, image] : wordedPictures()) {
+        jpegs.emplace_back("en/" + name, std::move(image));
+    }
+    QCoreApplication::removeTranslator(&english);
     const std::vector<std::pair<std::string, QImage>> bitmaps{
         {"app_icon.bmp", assets::drawAppIcon()},
         {"help_icon.bmp", assets::drawHelpIcon()},

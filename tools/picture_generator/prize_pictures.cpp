@@ -5,6 +5,7 @@
 
 #include "game/prize_table.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -81,8 +82,11 @@ struct Columns {
 };
 
 Columns layOutColumns(const std::vector<PrizeRow>& rows, double left, double width) {
-    Columns columns{
-        {QStringLiteral("угадано"), QStringLiteral("игра"), QStringLiteral("выигрыш")}, {}, {}};
+    Columns columns{{QCoreApplication::translate("Pictures", "угадано"),
+                     QCoreApplication::translate("Pictures", "игра"),
+                     QCoreApplication::translate("Pictures", "выигрыш")},
+                    {},
+                    {}};
     const QFontMetricsF header(headerFont());
     const QFontMetricsF value(sansFont(12, false));
     const QFontMetricsF amount(sansFont(12, true));
@@ -124,8 +128,8 @@ void drawText(QPainter& painter, const QRectF& box, const QString& text, const Q
 }
 
 void drawNote(QPainter& painter, const QRectF& box) {
-    const QString note =
-        QStringLiteral("Выигрыш равен ставке, умноженной на число после знака «×».");
+    const QString note = QCoreApplication::translate(
+        "Pictures", "Выигрыш равен ставке, умноженной на число после знака «×».");
     const QFont font = sansFont(11, false);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     painter.setPen(palette::kInk);
@@ -169,8 +173,8 @@ QImage drawPrizeSheet(const PrizeSheet& sheet, int scale) {
     band.setColorAt(0.0, palette::kViolet);
     band.setColorAt(1.0, palette::kPink);
     painter.fillRect(title, band);
-    drawText(painter, title, QStringLiteral("Выигрыши"), sansFont(13, true), Qt::white,
-             Qt::AlignHCenter);
+    drawText(painter, title, QCoreApplication::translate("Pictures", "Выигрыши"),
+             sansFont(13, true), Qt::white, Qt::AlignHCenter);
 
     const QRectF header(card.left(), title.bottom(), card.width(), kHeaderHeight);
     painter.fillRect(header, QColor(255, 215, 90));

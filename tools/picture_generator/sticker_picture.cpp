@@ -3,6 +3,8 @@
 #include "tools/picture_generator/decoration_picture.h"
 #include "tools/picture_generator/paint_kit.h"
 
+#include <QCoreApplication>
+
 namespace assets {
 
 QImage drawSticker(int scale) {
@@ -21,7 +23,8 @@ QImage drawSticker(int scale) {
     painter.save();
     painter.translate(15, 35);
     painter.scale(0.84, 1.0);
-    drawCentredText(painter, QPointF(0, 0), QStringLiteral("ИГРАЙ"), sansFont(10, true), Qt::white);
+    drawCentredText(painter, QPointF(0, 0), QCoreApplication::translate("Pictures", "ИГРАЙ"),
+                    sansFont(10, true), Qt::white);
     painter.restore();
     return image;
 }
