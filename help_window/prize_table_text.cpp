@@ -1,11 +1,9 @@
 #include "help_window/prize_table_text.h"
 
-#include <QStringList>
-
 #include "game/prize_table.h"
 
-QString PrizeTableText(std::int32_t smallestGame, std::int32_t largestGame) {
-    QStringList games;
+QStringList PrizeTableLines(std::int32_t smallestGame, std::int32_t largestGame) {
+    QStringList lines{QStringLiteral("Выигрыш при ставке 1.")};
     for (std::int32_t size = smallestGame; size <= largestGame; ++size) {
         QStringList prizes;
         for (std::int32_t hits = 0; hits <= size; ++hits) {
@@ -14,7 +12,11 @@ QString PrizeTableText(std::int32_t smallestGame, std::int32_t largestGame) {
                 prizes.append(QStringLiteral("угадано %1 — %2").arg(hits).arg(factor));
             }
         }
-        games.append(QStringLiteral("Игра из %1 чисел: %2.").arg(size).arg(prizes.join(", ")));
+        lines.append(QStringLiteral("Игра из %1 чисел: %2.").arg(size).arg(prizes.join(", ")));
     }
-    return QStringLiteral("Выигрыш при ставке 1. ") + games.join(' ');
+    return lines;
+}
+
+QString PrizeTableText(std::int32_t smallestGame, std::int32_t largestGame) {
+    return PrizeTableLines(smallestGame, largestGame).join(' ');
 }

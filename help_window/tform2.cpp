@@ -1,10 +1,12 @@
 #include "help_window/tform2.h"
 
 #include <QShortcut>
+#include <QTextLayout>
 
 #include <utility>
 
 #include "assets/pictures.h"
+#include "help_window/help_reader.h"
 #include "help_window/help_texts.h"
 #include "help_window/prize_table_text.h"
 #include "platform/accessibility.h"
@@ -62,6 +64,25 @@ void DescribePrizes(platform::JpegPictureBox& picture, assets::pictures::GameSiz
     picture.setAccessibleDescription(PrizeTableText(games.first, games.last));
 }
 
+// A label's text in the lines it shows, without the blanks at their ends.
+QStringList ShownLines(const platform::ColourLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        const QString shown = label.text().mid(line.textStart(), line.textLength()).trimmed();
+        if (!shown.isEmpty()) {
+            lines.append(shown);
+        }
+    }
+    layout.endLayout();
+    return lines;
+}
+
 }  // namespace
 
 TForm2::TForm2() {
@@ -90,6 +111,17 @@ TForm2::TForm2() {
     Label3 = AddRule(this, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);
     Label4 = AddText(this, "Label4", {8, 480, 242, 113}, help_texts::kCredits);
     Label5 = AddText(this, "Label5", {160, 392, 129, 57}, help_texts::kDraw);
+    // The rules as they read down their column, the note on the draw, both tables and the
+    // credits.
+    QStringList lines;
+    for (const platform::ColourLabel* label : {Label1, Label2, Label3, Label5}) {
+        lines += ShownLines(*label);
+    }
+    lines += PrizeTableLines(assets::pictures::kPrizesSmallGames.first,
+                             assets::pictures::kPrizesLargeGames.last);
+    lines += ShownLines(*Label4);
+    reader_ = new HelpReader(this, lines);
+    reader_->setAccessibleName("Правила игры");
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -105,6 +137,9 @@ void TForm2::showEvent(QShowEvent* event) {
         }
         picturesLoaded_ = true;
     }
+    // A screen reader's player lands in the rules, at their first line.
+    reader_->moveCaret(0);
+    reader_->setFocus();
     QWidget::showEvent(event);
 }
 

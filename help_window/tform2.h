@@ -6,6 +6,7 @@ namespace platform {
 class ColourLabel;
 class JpegPictureBox;
 }  // namespace platform
+class HelpReader;
 
 // The help window: the rules in four short texts and the prize table in two pictures. Closing it
 // only hides it.
@@ -28,6 +29,7 @@ class TForm2 : public QWidget {
     platform::ColourLabel* Label3 = nullptr;  // playing, the ticket's price and the goal
     platform::ColourLabel* Label4 = nullptr;  // credits
     platform::ColourLabel* Label5 = nullptr;  // the computer's draw of 20
+    HelpReader* reader_ = nullptr;            // all of it, line by line, for screen readers
 };
 
 // The help window of this process, set as soon as its construction begins and cleared when it is

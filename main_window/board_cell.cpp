@@ -4,11 +4,24 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 
+#include "main_window/cell_state.h"
+
 namespace {
 
 class AccessibleCell final : public QAccessibleWidget {
   public:
     explicit AccessibleCell(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    // A screen reader cannot see the colour, so the state is also said in words. It is asked for
+    // when needed, never sent on a change: Qt 6.4 sends a changed description as an object,
+    // which breaks Orca 43's handler of the change.
+    QString text(QAccessible::Text what) const override {
+        if (what == QAccessible::Description) {
+            return SpokenState(
+                StateOf(*static_cast<BoardCell*>(widget())).value_or(CellState::Free));
+        }
+        return QAccessibleWidget::text(what);
+    }
 
     // Only a press: the focus comes to a cell through the board's keys, not through a reader.
     QStringList actionNames() const override { return {pressAction()}; }

@@ -54,8 +54,6 @@ bool IsInState(const platform::ColourLabel& cell, CellState state) {
 
 void SetState(platform::ColourLabel& cell, CellState state) {
     cell.setBackground(ColourOf(state));
-    // A screen reader cannot see the colour, so the state is also said in words.
-    cell.setAccessibleDescription(SpokenState(state));
 }
 
 QString CellCaption(int number) {

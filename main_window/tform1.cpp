@@ -13,7 +13,9 @@
 #include "main_window/board.h"
 #include "main_window/board_cell.h"
 #include "main_window/cell_state.h"
+#include "main_window/spoken_messages.h"
 #include "main_window/window_ticket_desk.h"
+#include "platform/announcer.h"
 #include "platform/colour_label.h"
 #include "platform/core/str_to_int.h"
 #include "platform/design_size.h"
@@ -39,7 +41,7 @@ TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSourc
     platform::SetMainWindow(this);
     CreateControls();
     desk_ = std::make_unique<WindowTicketDesk>(*ComboBox2, *Label3, *Label9, std::move(terminate),
-                                               std::move(pause));
+                                               std::move(pause), [this] { TellOutcome(); });
     ConnectHandlers();
     platform::RunGuarded([this] { FormCreate(); });
     // A window manager told that the size is fixed refuses drags and maximising by itself; once
@@ -75,6 +77,9 @@ void TForm1::ConnectHandlers() {
     // F1 opens the help, as in other desktop games; it takes no focus and changes no tab order.
     connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
             Guarded([this] { Button1Click(); }));
+    // F2 says the latest draw's outcome again; Orca's own keys leave it alone.
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this,
+            Guarded([this] { RepeatOutcome(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
@@ -135,9 +140,17 @@ void TForm1::FormResize() {
 }
 
 void TForm1::CellClick(platform::ColourLabel& cell) {
+    // A sighted player sees whether the cell turned green; the others hear it, or why not.
+    const int number = CellNumber(cell);
     if (state_.PicksLeft >= 1) {
+        const bool again = IsInState(cell, CellState::Chosen);
         SetState(cell, CellState::Chosen);
         state_.PicksLeft -= 1;
+        announcer_->announce(again ? SpokenMessages::alreadyChosen(number)
+                                   : SpokenMessages::chosen(number));
+    } else {
+        announcer_->announce(state_.DrawsLeft == 0 ? SpokenMessages::alreadyDrawn()
+                                                   : SpokenMessages::allChosen());
     }
 }
 
@@ -145,8 +158,10 @@ void TForm1::ComboBox1Change() {
     const std::int32_t size = IntegerOf(*ComboBox1);
     state_.GameSize = size;
     state_.PicksLeft = size;
+    const bool marked = !board_->isClear();
     ResetBoard();
     state_.DrawsLeft = IntegerOf(*ComboBox3);
+    announcer_->announce(SpokenMessages::newTicket(marked, size));
 }
 
 void TForm1::Button3Click() {

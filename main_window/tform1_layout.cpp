@@ -92,7 +92,7 @@ void TForm1::CreateControls() {
 
     announcer_ = new platform::Announcer(this);
     CreatePictures();
-    board_ = new Board(this, *announcer_);
+    board_ = new Board(this);
     CreateLabels();
     RxGIFAnimator1 = new platform::GifAnimator(this);
     RxGIFAnimator1->setObjectName("RxGIFAnimator1");

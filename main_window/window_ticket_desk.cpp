@@ -9,12 +9,14 @@
 
 WindowTicketDesk::WindowTicketDesk(const platform::Selector& stake, platform::ColourLabel& prize,
                                    platform::ColourLabel& day, std::function<void()> terminate,
-                                   std::function<void(int milliseconds)> pause)
+                                   std::function<void(int milliseconds)> pause,
+                                   std::function<void()> beforeMessage)
     : stake_(stake),
       prize_(prize),
       day_(day),
       terminate_(std::move(terminate)),
-      pause_(std::move(pause)) {}
+      pause_(std::move(pause)),
+      beforeMessage_(std::move(beforeMessage)) {}
 
 std::string WindowTicketDesk::StakeText() const {
     return stake_.text().toStdString();
@@ -37,6 +39,7 @@ void WindowTicketDesk::Alert(unsigned sound) {
 }
 
 void WindowTicketDesk::ShowMessage(const std::string& text) {
+    beforeMessage_();
     platform::ShowMessage(QString::fromStdString(text));
 }
 

@@ -6,6 +6,7 @@ orca_play_test.py GAME_BINARY, run under with_desktop.sh (its own X server, wind
 D-Bus session with the accessibility bus) by the interpreter python3-pyatspi is installed for.
 Orca gets a HOME of its own and no speech server, so it speaks nothing aloud and logs every
 utterance. It is never started with --replace, which would end other Orca processes of the user.
+VIROLA_ORCA_LOG=PATH keeps a copy of Orca's debug log there.
 """
 import os
 import re
@@ -170,6 +171,28 @@ def start_orca(home, log):
         time.sleep(1)
 
 
+# Where Orca's tracebacks of a machine with no braille display and no speech server arise; any
+# other is an error in Orca's handling of what the game sent.
+NO_DEVICE_FRAMES = re.compile(r'File ".*/(braille|speechdispatcherfactory|speechd/client)\.py"'
+                              r'|File "brlapi\.pyx"')
+
+
+def tracebacks_with_context(log):
+    """The tracebacks of the log that did not arise from a missing device, each with its error."""
+    found = []
+    lines = log.split("\n")
+    for index, line in enumerate(lines):
+        if not line.startswith("Traceback"):
+            continue
+        end = index + 1
+        while end < len(lines) and (lines[end].startswith(" ") or not lines[end].strip()):
+            end += 1
+        frames = [frame for frame in lines[index + 1:end] if frame.lstrip().startswith("File ")]
+        if any(not NO_DEVICE_FRAMES.search(frame) for frame in frames):
+            found.append("\n".join(lines[index:end + 1]))
+    return found
+
+
 def stop(process):
     if process.poll() is None:
         process.send_signal(signal.SIGTERM)
@@ -206,12 +229,18 @@ def main():
             play(game, speech)
         except Unheard as step:
             print("the play stops at:", step)
+        # Orca survives an error in its handler of an event, but the event is lost to the player.
+        with speech.lock:
+            tracebacks = tracebacks_with_context(speech.text)
+        check("Orca logged no traceback", not tracebacks, tracebacks)
     finally:
         for process in (game, orca):
             if process is not None:
                 stop(process)
         if failures and speech is not None:
             print("What Orca said:", *speech.read(), sep="\n  ")
+        if speech is not None and os.environ.get("VIROLA_ORCA_LOG"):
+            shutil.copyfile(speech.log, os.environ["VIROLA_ORCA_LOG"])
         shutil.rmtree(home, ignore_errors=True)
     if failures:
         print(f"{len(failures)} check(s) failed", file=sys.stderr)
@@ -225,6 +254,19 @@ STAKE = "2-Сделайте ставку 1,2,3,4,5,6,7,8,9,10 editable combo box
 # What a ticket of three numbers pays for a stake of 1, by hits.
 PRIZES_OF_THREE = {2: 2, 3: 17}
 TICKET = (7, 42, 80)
+# The outcome said after a draw: hits, the numbers hit, prize, purse, day, the twenty drawn.
+OUTCOME = (r"notification Угадано (?P<hits>\d+) из (?P<size>\d+)(?:: (?P<hit_numbers>[\d, ]+))?\. "
+           r"выгрыш=(?P<prize>-?\d*)\. Ваши деньги (?P<money>-?\d+)\. День (?P<day>\d+)\. "
+           r"Выпали: (?P<drawn>[\d, ]+)\.")
+WIN_BOX = ("alert ВИРОЛА.", "Невероятно но вы выграли !!!", "OK push button.")
+GOAL_TEXT = "100.000 Очень хорошо вы победитель. Поздравляю."
+# The help's first two lines as its first label shows them.
+HELP_FIRST_LINE = "Игра написана зимой 2026 года. Она"
+HELP_SECOND_LINE = "повторяет настоящую лотерею."
+
+
+def numbers(text):
+    return [int(number) for number in text.split(", ")] if text else []
 
 
 def cell_states(window):
@@ -246,6 +288,54 @@ def game_window(game):
     return wait_until(found)
 
 
+def numbers_in(states, *wanted):
+    return sorted(n for n, state in states.items() if state in wanted)
+
+
+def draw(speech, key):
+    """Presses key on the result button; returns the outcome Orca said, and the boxes after it,
+    each closed with Enter, as the list of their texts."""
+    speech.next_step()
+    keys(key)
+    outcome = speech.wait_for_match(OUTCOME)
+    if not check("the ticket's outcome is spoken after the draw", outcome, speech.since_step()):
+        raise Unheard("the outcome")
+    boxes = []
+    if int(outcome["prize"] or 0) > 0:
+        check("a win is told by its box after the outcome", speech.wait_for(outcome[0], *WIN_BOX),
+              speech.since_step())
+        boxes.append(WIN_BOX[1])
+        speech.next_step()
+        keys("Return")
+    if int(outcome["money"]) > 100000:
+        check("the goal is told by its box after the outcome",
+              speech.wait_for("alert ВИРОЛА.", GOAL_TEXT), speech.since_step())
+        boxes.append(GOAL_TEXT)
+        speech.next_step()
+        keys("Return")
+    return outcome, boxes
+
+
+def check_outcome(outcome, states, ticket, money, day):
+    """Judges a spoken outcome by the board a sighted player sees and the purse and day of the
+    ticket; returns the purse after it."""
+    hit = [n for n in ticket if states[n] == "угадано"]
+    check("the hits spoken are the numbers drawn of the ticket",
+          int(outcome["hits"]) == len(hit) and numbers(outcome["hit_numbers"]) == hit,
+          (outcome[0], hit))
+    drawn = numbers_in(states, "угадано", "неугадал")
+    check("the twenty drawn numbers spoken are those the board shows drawn",
+          len(drawn) == 20 and numbers(outcome["drawn"]) == drawn, (outcome[0], drawn))
+    factor = PRIZES_OF_THREE.get(len(hit), 0)
+    check("the prize spoken is the prize of the hits",
+          outcome["prize"] == (str(factor) if factor else ""), outcome[0])
+    money += factor - 1
+    check("the purse spoken is the purse less the stake plus the prize",
+          outcome["money"] == str(money), outcome[0])
+    check("the day spoken is the day of the ticket", outcome["day"] == str(day), outcome[0])
+    return money
+
+
 def play(game, speech):
     check("the main window and the game-size selector are spoken by name and value",
           speech.wait_for("Вирола frame.", GAME_SIZE, "2."), speech.since_step())
@@ -256,11 +346,14 @@ def play(game, speech):
         return
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id[0]], check=True)
     window = game_window(game)
+    if not check("the game's window is on the accessibility bus", window is not None):
+        return
 
+    say_step(speech, "F2 before any draw says there is no outcome yet", ["F2"],
+             "notification Билет ещё не разыгран.")
     # A ticket of three: the size typed, then Tab through the stake and the buttons to the board.
-    speech.next_step()
-    keys("3")
-    speech.wait_for("3")
+    say_step(speech, "a typed game size says how many numbers to choose", ["3"],
+             "notification Выберите 3 из 80.")
     say_step(speech, "the stake selector is spoken by its instruction and value", ["Tab"],
              STAKE, "1.")
     for name, description in (("Помощь", "Открыть правила игры и таблицу выигрышей."),
@@ -284,37 +377,24 @@ def play(game, speech):
         say_step(speech, f"{key} goes to {number}, {state}", [key], f"{number} push button.",
                  f"{state}.")
     say_step(speech, "Space chooses 80 and says so", ["space"], "notification 80 выбрано.")
+    say_step(speech, "Left goes to 79", ["Left"], "79 push button.", "свободно.")
+    say_step(speech, "a fourth number is refused with its reason", ["space"],
+             "notification Все числа выбраны.")
 
     # Back to the result button, and the ticket's outcome without another key.
     for name in ("Авто", "играть еще", "Результат игры +1 день"):
         say_step(speech, f"Shift+Tab goes back to «{name}»", ["shift+Tab"], f"{name} push button.")
-    speech.next_step()
-    keys("Return")
-    outcome = speech.wait_for_match(
-        r"notification Угадано (\d) из 3\. выгрыш=(\d*)\. Ваши деньги (\d+)\.|alert ВИРОЛА\.")
-    if outcome and outcome.group(0) == "alert ВИРОЛА.":
-        check("a win is told by its message box",
-              speech.wait_for("Невероятно но вы выграли !!!", "OK push button."),
-              speech.since_step())
-        keys("Return")
-        outcome = speech.wait_for_match(
-            r"notification Угадано (\d) из 3\. выгрыш=(\d*)\. Ваши деньги (\d+)\.")
-    if not check("the ticket's outcome is spoken after the draw", outcome, speech.since_step()):
-        return
-    hits = int(outcome.group(1))
-    states = wait_until(lambda: cell_states(window)) if window is not None else {}
+    outcome, boxes = draw(speech, "Return")
+    states = wait_until(lambda: cell_states(window))
     if not check("the board's states are on the accessibility bus", len(states) == 80, states):
         return
-    check("the hits spoken are the numbers drawn of the ticket",
-          hits == [states[n] for n in TICKET].count("угадано"), [states[n] for n in TICKET])
-    factor = PRIZES_OF_THREE.get(hits, 0)
-    check("the prize spoken is the prize of the hits", outcome.group(2) == (str(factor) if factor
-                                                                            else ""))
-    money = 99 + factor
-    check("the purse spoken is 100 less the stake plus the prize", outcome.group(3) == str(money))
+    money = check_outcome(outcome, states, TICKET, 100, 1)
+    say_step(speech, "F2 says the outcome again", ["F2"], outcome[0])
+    say_step(speech, "a second press of the result is refused with its reason", ["Return"],
+             "notification Билет уже разыгран.")
 
     # Each number of the ticket with its state after the draw, and a drawn one not chosen.
-    say_step(speech, "Tab goes on to the board", ["Tab"] * 3, "80 push button.")
+    say_step(speech, "Tab goes on to the board", ["Tab"] * 3, "79 push button.")
     for number in TICKET + (next(n for n in range(1, 81) if states[n] == "неугадал"),):
         digits = list(str(number))
         say_step(speech, f"{number} is spoken as {states[number]}", ["Home"] + digits,
@@ -329,11 +409,18 @@ def play(game, speech):
     check("flat review reads the purse's value", any(re.search(rf"\b{money}\b", line)
                                                      for line in lines), lines)
     check("flat review reads the day's value", any("день-1" in line for line in lines), lines)
+    factor = PRIZES_OF_THREE.get(int(outcome["hits"]), 0)
     prize = f"выгрыш={factor}" if factor else "выгрыш="
     check("flat review reads the prize's value",
           any(re.search(rf"{prize}(\s|$)", line) for line in lines), lines)
 
-    say_step(speech, "F1 opens the help window", ["F1"], "Помощь frame.")
+    # The help opens in its text, which the arrows read line by line; Esc closes it.
+    speech.next_step()
+    keys("F1")
+    check("F1 opens the help window and reads its first line",
+          speech.wait_for("Помощь frame.", "Правила игры read only text.", HELP_FIRST_LINE),
+          speech.since_step())
+    say_step(speech, "Down reads the help's next line", ["Down"], HELP_SECOND_LINE)
     lines = review_window(speech)
     check("flat review reads the first prize table as text",
           any("Игра из 2 чисел: угадано 2 — 8. Игра из 3 чисел: угадано 2 — 2, угадано 3 — 17."
@@ -342,6 +429,66 @@ def play(game, speech):
           any("Игра из 10 чисел: угадано 0 — 2, угадано 5 — 2, угадано 6 — 10, угадано 7 — 55, "
               "угадано 8 — 500, угадано 9 — 5000, угадано 10 — 100000." in line
               for line in lines), lines)
+    say_step(speech, "Esc closes the help, back on «Авто»", ["Escape"], "Вирола frame.",
+             "Авто push button.")
+
+    # A quick-pick ticket: the board cleared, the computer's numbers said, then the outcome.
+    say_step(speech, "«играть еще» clears the board and says so", ["shift+Tab", "space"],
+             "играть еще push button.", "notification Поле очищено. Выберите 3 из 80.")
+    speech.next_step()
+    keys("Tab", "space")
+    picked = speech.wait_for_match(r"notification Компьютер выбрал: ([\d, ]+)\.")
+    if not check("«Авто» says the numbers it chose", picked, speech.since_step()):
+        raise Unheard("the quick pick")
+    states = wait_until(lambda: cell_states(window))
+    quick = numbers(picked[1])
+    check("the numbers said are the ones the board shows chosen",
+          len(quick) == 3 and quick == numbers_in(states, "выбрано"), (quick, states))
+    say_step(speech, "a second «Авто» is refused with its reason", ["space"],
+             "notification Все числа выбраны.")
+    for name in ("играть еще", "Результат игры +1 день"):
+        say_step(speech, f"Shift+Tab goes back to «{name}»", ["shift+Tab"], f"{name} push button.")
+    outcome, boxes = draw(speech, "space")
+    money = check_outcome(outcome, wait_until(lambda: cell_states(window)), quick, money, 2)
+
+    # A stake the purse cannot bear: the last outcome comes before the bankruptcy box.
+    say_step(speech, "Tab goes round to the stake", ["Tab"] * 5, STAKE)
+    keys(*"99999")
+    tabs = 3  # from the stake, then from the result button
+    for day in range(3, 20):
+        say_step(speech, "Tab goes on to «играть еще»", ["Tab"] * tabs, "играть еще push button.")
+        tabs = 1
+        say_step(speech, "«играть еще» clears the board", ["space"],
+                 "notification Поле очищено. Выберите 3 из 80.")
+        speech.next_step()
+        keys("Tab", "space")
+        if not check("«Авто» chooses", speech.wait_for_match(r"notification Компьютер выбрал: .*"),
+                     speech.since_step()):
+            raise Unheard("the quick pick")
+        for name in ("играть еще", "Результат игры +1 день"):
+            say_step(speech, f"Shift+Tab goes back to «{name}»", ["shift+Tab"],
+                     f"{name} push button.")
+        speech.next_step()
+        keys("space")
+        outcome = speech.wait_for_match(OUTCOME)
+        if not check("the ticket's outcome is spoken after the draw", outcome,
+                     speech.since_step()):
+            raise Unheard("the outcome")
+        check("the day spoken is the day of the ticket", outcome["day"] == str(day), outcome[0])
+        if int(outcome["money"]) < 1:
+            check("the last outcome comes before the bankruptcy box",
+                  speech.wait_for(outcome[0], "alert ВИРОЛА.", "вы банкрот"),
+                  speech.since_step())
+            keys("Return")
+            check("the game ends when the bankruptcy box is closed",
+                  wait_until(lambda: game.poll() is not None))
+            return
+        # A win of so large a stake: its box and the goal's, then the next ticket.
+        speech.wait_for(*WIN_BOX)
+        keys("Return")
+        speech.wait_for("alert ВИРОЛА.", GOAL_TEXT)
+        keys("Return")
+    check("the game ends in bankruptcy", False)
 
 
 def review_window(speech):
