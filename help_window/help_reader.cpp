@@ -37,8 +37,7 @@ class AccessibleHelpReader final : public QAccessibleWidget, public QAccessibleT
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override {
         if (boundary != QAccessible::LineBoundary) {
-            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset,
-                                                          endOffset);
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
         }
         const QString& text = reader()->text();
         *startOffset = reader()->lineStart(offset);

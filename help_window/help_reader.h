@@ -27,7 +27,6 @@ class HelpReader final : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-
     QString text_;
     int caret_ = 0;
 };

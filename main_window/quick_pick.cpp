@@ -9,7 +9,7 @@
 
 void TForm1::Button4Click() {
     if (state_.PicksLeft < state_.GameSize) {
-        announcer_->announce(state_.DrawsLeft == 0 ? SpokenMessages::alreadyDrawn()
+        announcer_->announce(state_.DrawsLeft == 0   ? SpokenMessages::alreadyDrawn()
                              : state_.PicksLeft <= 0 ? SpokenMessages::allChosen()
                                                      : SpokenMessages::partlyChosen());
         return;
