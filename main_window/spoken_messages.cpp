@@ -35,6 +35,10 @@ QString SpokenMessages::quickPick(const QList<int>& numbers) {
     return tr("Компьютер выбрал: %1.").arg(Listed(numbers));
 }
 
+QString SpokenMessages::stake(const QString& text) {
+    return tr("Ставка %1.").arg(text);
+}
+
 QString SpokenMessages::newTicket(bool boardCleared, std::int32_t toChoose) {
     const QString choose = tr("Выберите %1 из 80.").arg(toChoose);
     return boardCleared ? tr("Поле очищено.") + ' ' + choose : choose;

@@ -27,6 +27,8 @@ class SpokenMessages {
     static QString noOutcomeYet();
 
     static QString quickPick(const QList<int>& numbers);
+    // The stake selector's text after the player changed it.
+    static QString stake(const QString& text);
     // A new ticket: whether the board had anything to clear, and how many numbers to choose.
     static QString newTicket(bool boardCleared, std::int32_t toChoose);
 

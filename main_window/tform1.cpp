@@ -73,6 +73,9 @@ void TForm1::ConnectHandlers() {
     }
     connect(ComboBox1, &platform::Selector::changed, this, Guarded([this] { ComboBox1Change(); }));
     connect(ComboBox3, &platform::Selector::changed, this, Guarded([this] { ComboBox3Change(); }));
+    // The stake has no handler of its own; readers still hear the value the typing gave it.
+    connect(ComboBox2, &platform::Selector::changed, this,
+            [this] { announcer_->announce(SpokenMessages::stake(ComboBox2->text())); });
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     // F1 opens the help, as in other desktop games; it takes no focus and changes no tab order.
     connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,

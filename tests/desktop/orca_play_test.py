@@ -260,8 +260,9 @@ OUTCOME = (r"notification Угадано (?P<hits>\d+) из (?P<size>\d+)(?:: (?
            r"Выпали: (?P<drawn>[\d, ]+)\.")
 WIN_BOX = ("alert ВИРОЛА.", "Невероятно но вы выграли !!!", "OK push button.")
 GOAL_TEXT = "100.000 Очень хорошо вы победитель. Поздравляю."
-# The help's first two lines as its first label shows them.
-HELP_FIRST_LINE = "Игра написана зимой 2026 года. Она"
+# The help's first two lines as its first label shows them; Orca ends a line with a full stop of
+# its own where it has none.
+HELP_FIRST_LINE = "Игра написана зимой 2026 года. Она."
 HELP_SECOND_LINE = "повторяет настоящую лотерею."
 
 
@@ -453,7 +454,8 @@ def play(game, speech):
 
     # A stake the purse cannot bear: the last outcome comes before the bankruptcy box.
     say_step(speech, "Tab goes round to the stake", ["Tab"] * 5, STAKE)
-    keys(*"99999")
+    say_step(speech, "a typed stake is said as the box's new value", list("99999"),
+             "notification Ставка 99999.")
     tabs = 3  # from the stake, then from the result button
     for day in range(3, 20):
         say_step(speech, "Tab goes on to «играть еще»", ["Tab"] * tabs, "играть еще push button.")
@@ -477,7 +479,7 @@ def play(game, speech):
         check("the day spoken is the day of the ticket", outcome["day"] == str(day), outcome[0])
         if int(outcome["money"]) < 1:
             check("the last outcome comes before the bankruptcy box",
-                  speech.wait_for(outcome[0], "alert ВИРОЛА.", "вы банкрот"),
+                  speech.wait_for(outcome[0], "alert ВИРОЛА.", "вы банкрот."),
                   speech.since_step())
             keys("Return")
             check("the game ends when the bankruptcy box is closed",

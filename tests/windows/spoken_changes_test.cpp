@@ -152,6 +152,14 @@ TEST_F(SpokenChanges, ANewTicketSaysTheBoardWasClearedAndHowManyToChoose) {
         << "a size refused by its error box is not said as a new ticket";
 }
 
+TEST_F(SpokenChanges, ATypedStakeIsSaidAsTheBoxsNewValue) {
+    typeInto("ComboBox2", "5");
+    typeInto("ComboBox2", "1");  // the first item that begins so
+    type("ComboBox2", "0");
+    EXPECT_EQ(heard->take(), (Heard{"Ставка 5.", "Ставка 1.", "Ставка 10."}));
+    EXPECT_EQ(selector("ComboBox2")->text(), "10");
+}
+
 TEST_F(SpokenChanges, TheOutcomeComesBeforeTheGoalBox) {
     typeInto("ComboBox2", "99999");
     clickCell(1);
