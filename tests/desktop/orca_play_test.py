@@ -294,27 +294,24 @@ def numbers_in(states, *wanted):
 
 
 def draw(speech, key):
-    """Presses key on the result button; returns the outcome Orca said, and the boxes after it,
-    each closed with Enter, as the list of their texts."""
+    """Presses key on the result button and returns the outcome Orca said; a win's box and the
+    goal's that follow it are heard and closed with Enter."""
     speech.next_step()
     keys(key)
     outcome = speech.wait_for_match(OUTCOME)
     if not check("the ticket's outcome is spoken after the draw", outcome, speech.since_step()):
         raise Unheard("the outcome")
-    boxes = []
     if int(outcome["prize"] or 0) > 0:
         check("a win is told by its box after the outcome", speech.wait_for(outcome[0], *WIN_BOX),
               speech.since_step())
-        boxes.append(WIN_BOX[1])
         speech.next_step()
         keys("Return")
     if int(outcome["money"]) > 100000:
         check("the goal is told by its box after the outcome",
               speech.wait_for("alert ВИРОЛА.", GOAL_TEXT), speech.since_step())
-        boxes.append(GOAL_TEXT)
         speech.next_step()
         keys("Return")
-    return outcome, boxes
+    return outcome
 
 
 def check_outcome(outcome, states, ticket, money, day):
@@ -385,7 +382,7 @@ def play(game, speech):
     # Back to the result button, and the ticket's outcome without another key.
     for name in ("Авто", "играть еще", "Результат игры +1 день"):
         say_step(speech, f"Shift+Tab goes back to «{name}»", ["shift+Tab"], f"{name} push button.")
-    outcome, boxes = draw(speech, "Return")
+    outcome = draw(speech, "Return")
     states = wait_until(lambda: cell_states(window))
     if not check("the board's states are on the accessibility bus", len(states) == 80, states):
         return
@@ -414,6 +411,13 @@ def play(game, speech):
     prize = f"выгрыш={factor}" if factor else "выгрыш="
     check("flat review reads the prize's value",
           any(re.search(rf"{prize}(\s|$)", line) for line in lines), lines)
+    for number in TICKET + tuple(numbers_in(states, "неугадал")[:1]):
+        check(f"flat review reads {number} with its state",
+              any(re.search(rf"(^|\s){number} {states[number]}(\s|$)", line) for line in lines),
+              lines)
+    check("flat review reads a free number by itself",
+          any(re.search(r"(^|\s)1 2 3 ", line) or re.search(r"(^|\s)2 3 4 ", line)
+              for line in lines), lines)
 
     # The help opens in its text, which the arrows read line by line; Esc closes it.
     speech.next_step()
@@ -449,7 +453,7 @@ def play(game, speech):
              "notification Все числа выбраны.")
     for name in ("играть еще", "Результат игры +1 день"):
         say_step(speech, f"Shift+Tab goes back to «{name}»", ["shift+Tab"], f"{name} push button.")
-    outcome, boxes = draw(speech, "space")
+    outcome = draw(speech, "space")
     money = check_outcome(outcome, wait_until(lambda: cell_states(window)), quick, money, 2)
 
     # A stake the purse cannot bear: the last outcome comes before the bankruptcy box.
@@ -470,12 +474,7 @@ def play(game, speech):
         for name in ("играть еще", "Результат игры +1 день"):
             say_step(speech, f"Shift+Tab goes back to «{name}»", ["shift+Tab"],
                      f"{name} push button.")
-        speech.next_step()
-        keys("space")
-        outcome = speech.wait_for_match(OUTCOME)
-        if not check("the ticket's outcome is spoken after the draw", outcome,
-                     speech.since_step()):
-            raise Unheard("the outcome")
+        outcome = draw(speech, "space")
         check("the day spoken is the day of the ticket", outcome["day"] == str(day), outcome[0])
         if int(outcome["money"]) < 1:
             check("the last outcome comes before the bankruptcy box",
@@ -485,11 +484,6 @@ def play(game, speech):
             check("the game ends when the bankruptcy box is closed",
                   wait_until(lambda: game.poll() is not None))
             return
-        # A win of so large a stake: its box and the goal's, then the next ticket.
-        speech.wait_for(*WIN_BOX)
-        keys("Return")
-        speech.wait_for("alert ВИРОЛА.", GOAL_TEXT)
-        keys("Return")
     check("the game ends in bankruptcy", False)
 
 

@@ -182,6 +182,7 @@ TEST_F(Accessibility, CellsArePressedByTheClickRuleAndSayTheirState) {
     EXPECT_FALSE(Accessible(cell)->state().focused);
     EXPECT_EQ(Spoken(cell, QAccessible::Name), "42");
     EXPECT_EQ(Spoken(cell, QAccessible::Description), "свободно");
+    EXPECT_EQ(ReadText(cell), "42") << "reviewing the screen, a free number is read by itself";
 
     // Game size 2: pressing a chosen cell again spends the second pick, as a click does.
     Press(cell);
@@ -201,6 +202,15 @@ TEST_F(Accessibility, CellsArePressedByTheClickRuleAndSayTheirState) {
     PressButton(control<QPushButton>("Button2"));
     EXPECT_EQ(Spoken(cell, QAccessible::Description), "угадано");
     EXPECT_EQ(Spoken(form1->Cell(5), QAccessible::Description), "неугадал");
+    EXPECT_EQ(ReadText(cell), "42 угадано");
+    EXPECT_EQ(ReadText(form1->Cell(5)), "5 неугадал");
+    // Laid over the cell, in reading order, so that a row of the board reads in its order.
+    QAccessibleTextInterface* text = Accessible(form1->Cell(5))->textInterface();
+    const QRect onScreen(form1->Cell(5)->mapToGlobal(QPoint(0, 0)), form1->Cell(5)->size());
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        EXPECT_TRUE(onScreen.contains(text->characterRect(offset))) << offset;
+        EXPECT_EQ(text->offsetAtPoint(text->characterRect(offset).center()), offset);
+    }
     EXPECT_EQ(Spoken(form1->Cell(43), QAccessible::Description), "свободно");
     watcher.expectNone();  // one hit of two wins nothing
 
