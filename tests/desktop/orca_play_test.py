@@ -415,9 +415,9 @@ def play(game, speech):
         check(f"flat review reads {number} with its state",
               any(re.search(rf"(^|\s){number} {states[number]}(\s|$)", line) for line in lines),
               lines)
-    check("flat review reads a free number by itself",
-          any(re.search(r"(^|\s)1 2 3 ", line) or re.search(r"(^|\s)2 3 4 ", line)
-              for line in lines), lines)
+    free = next(n for n in range(1, 80) if n % 10 and states[n] == "свободно")
+    check(f"flat review reads a free number, {free}, by itself",
+          any(re.search(rf"(^|\s){free} {free + 1}(\s|$)", line) for line in lines), lines)
 
     # The help opens in its text, which the arrows read line by line; Esc closes it.
     speech.next_step()
