@@ -70,7 +70,7 @@ class AccessibleHelpReader final : public QAccessibleWidget, public QAccessibleT
     HelpReader* reader() const { return static_cast<HelpReader*>(widget()); }
 };
 
-QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+QAccessibleInterface* createInterface(const QString& className, QObject* object) {
     if (className == HelpReader::staticMetaObject.className()) {
         return new AccessibleHelpReader(static_cast<HelpReader*>(object));
     }
@@ -81,7 +81,7 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 
 HelpReader::HelpReader(QWidget* parent, const QStringList& lines)
     : QWidget(parent), text_(lines.join('\n')) {
-    QAccessible::installFactory(CreateInterface);
+    QAccessible::installFactory(createInterface);
     setObjectName("HelpReader");
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::StrongFocus);

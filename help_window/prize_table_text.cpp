@@ -2,12 +2,12 @@
 
 #include "game/prize_table.h"
 
-QStringList PrizeTableLines(std::int32_t smallestGame, std::int32_t largestGame) {
+QStringList prizeTableLines(std::int32_t smallestGame, std::int32_t largestGame) {
     QStringList lines{QStringLiteral("Выигрыш при ставке 1.")};
     for (std::int32_t size = smallestGame; size <= largestGame; ++size) {
         QStringList prizes;
         for (std::int32_t hits = 0; hits <= size; ++hits) {
-            const std::int32_t factor = game::PrizeTable::Factor(size, hits);
+            const std::int32_t factor = game::PrizeTable::factor(size, hits);
             if (factor > 0) {
                 prizes.append(QStringLiteral("угадано %1 — %2").arg(hits).arg(factor));
             }
@@ -17,6 +17,6 @@ QStringList PrizeTableLines(std::int32_t smallestGame, std::int32_t largestGame)
     return lines;
 }
 
-QString PrizeTableText(std::int32_t smallestGame, std::int32_t largestGame) {
-    return PrizeTableLines(smallestGame, largestGame).join(' ');
+QString prizeTableText(std::int32_t smallestGame, std::int32_t largestGame) {
+    return prizeTableLines(smallestGame, largestGame).join(' ');
 }

@@ -7,6 +7,6 @@
 
 // The prize table of the games from smallestGame to largestGame numbers, in words: the text that
 // stands for its picture for those who cannot see it.
-QString PrizeTableText(std::int32_t smallestGame, std::int32_t largestGame);
+QString prizeTableText(std::int32_t smallestGame, std::int32_t largestGame);
 // The same, a sentence a line: what the stake is, then one game a line.
-QStringList PrizeTableLines(std::int32_t smallestGame, std::int32_t largestGame);
+QStringList prizeTableLines(std::int32_t smallestGame, std::int32_t largestGame);

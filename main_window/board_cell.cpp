@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "main_window/cell_state.h"
-#include "platform/accessible_display.h"
+#include "platform/accessibility/accessible_display.h"
 
 namespace {
 
-CellState StateShown(const QWidget* cell) {
-    return StateOf(*static_cast<const BoardCell*>(cell)).value_or(CellState::Free);
+CellState stateShown(const QWidget* cell) {
+    return stateOf(*static_cast<const BoardCell*>(cell)).value_or(CellState::Free);
 }
 
 class AccessibleCell final : public platform::AccessibleDisplay {
@@ -24,7 +24,7 @@ class AccessibleCell final : public platform::AccessibleDisplay {
     // which breaks Orca 43's handler of the change.
     QString text(QAccessible::Text what) const override {
         if (what == QAccessible::Description) {
-            return SpokenState(StateShown(widget()));
+            return spokenState(stateShown(widget()));
         }
         return QAccessibleWidget::text(what);
     }
@@ -45,9 +45,9 @@ class AccessibleCell final : public platform::AccessibleDisplay {
 
   protected:
     QString shownText() const override {
-        const CellState state = StateShown(widget());
+        const CellState state = stateShown(widget());
         const QString number = widget()->accessibleName();
-        return state == CellState::Free ? number : number + ' ' + SpokenState(state);
+        return state == CellState::Free ? number : number + ' ' + spokenState(state);
     }
 
     // Only a press: the focus comes to a cell through the board's keys, not through a reader.
@@ -67,7 +67,7 @@ class AccessibleCell final : public platform::AccessibleDisplay {
     }
 };
 
-QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+QAccessibleInterface* createInterface(const QString& className, QObject* object) {
     if (className == BoardCell::staticMetaObject.className()) {
         return new AccessibleCell(static_cast<BoardCell*>(object));
     }
@@ -79,7 +79,7 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 BoardCell::BoardCell(QWidget* parent) : platform::ColourLabel(parent) {
     // Qt keeps the first accessible object it makes for a widget, so the cell's own kind must be
     // known before anyone can ask; installing it again does nothing.
-    QAccessible::installFactory(CreateInterface);
+    QAccessible::installFactory(createInterface);
 }
 
 bool BoardCell::holdsFocus() const {

@@ -5,7 +5,7 @@
 #include "main_window/cell_state.h"
 #include "main_window/spoken_messages.h"
 #include "main_window/tform1.h"
-#include "platform/announcer.h"
+#include "platform/accessibility/announcer.h"
 
 void TForm1::Button4Click() {
     if (state_.PicksLeft < state_.GameSize) {
@@ -20,10 +20,10 @@ void TForm1::Button4Click() {
     const int picks = std::min<std::int32_t>(state_.GameSize, game::kDrawSize);
     QList<int> chosen;
     for (int i = 1; i <= picks; ++i) {
-        random_.Randomize();
+        random_.randomize();
         game::DrawDistinct(state_, i, random_);
         const int number = state_.Drawn[static_cast<std::size_t>(i - 1)];
-        SetState(*Cell(number), CellState::Chosen);
+        setState(*cellAt(number), CellState::Chosen);
         chosen.append(number);
     }
     std::sort(chosen.begin(), chosen.end());

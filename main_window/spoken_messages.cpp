@@ -3,7 +3,7 @@
 #include <QStringList>
 
 namespace {
-QString Listed(const QList<int>& numbers) {
+QString listed(const QList<int>& numbers) {
     QStringList texts;
     for (int number : numbers) {
         texts.append(QString::number(number));
@@ -18,13 +18,13 @@ QString SpokenMessages::outcome(const Outcome& ticket) {
                              : tr("Угадано %1 из %2: %3.")
                                    .arg(ticket.hits)
                                    .arg(ticket.gameSize)
-                                   .arg(Listed(ticket.hitNumbers));
+                                   .arg(listed(ticket.hitNumbers));
     return hits + ' ' +
            tr("%1. Ваши деньги %2. День %3. Выпали: %4.")
                .arg(ticket.prize)
                .arg(ticket.money)
                .arg(ticket.day)
-               .arg(Listed(ticket.drawn));
+               .arg(listed(ticket.drawn));
 }
 
 QString SpokenMessages::noOutcomeYet() {
@@ -32,7 +32,7 @@ QString SpokenMessages::noOutcomeYet() {
 }
 
 QString SpokenMessages::quickPick(const QList<int>& numbers) {
-    return tr("Компьютер выбрал: %1.").arg(Listed(numbers));
+    return tr("Компьютер выбрал: %1.").arg(listed(numbers));
 }
 
 QString SpokenMessages::stake(const QString& text) {

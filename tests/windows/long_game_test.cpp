@@ -17,7 +17,7 @@ class LongGame : public ::testing::Test {
   protected:
     void SetUp() override {
         // A clock that moves on at every seeding keeps the game reproducible.
-        random.Seed(1);
+        random.seed(1);
         form2 = std::make_unique<TForm2>();
         // The settlement's pause is written down instead of slept: the real one is the same call
         // with a real wait, and thousands of them would be most of this test's time.
@@ -31,20 +31,20 @@ class LongGame : public ::testing::Test {
         QLineEdit* edit = form1->findChild<platform::Selector*>(name)->lineEdit();
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
-        testing_support::TypeText(edit, text);
+        testing_support::typeText(edit, text);
     }
 
     // How many cells show this colour, compared with its literal value.
     int cellsIn(QRgb colour) const {
         int count = 0;
         for (int n = 1; n <= expected::kHighestNumber; ++n) {
-            count += form1->Cell(n)->background().rgb() == colour ? 1 : 0;
+            count += form1->cellAt(n)->background().rgb() == colour ? 1 : 0;
         }
         return count;
     }
 
     std::uint32_t clock = 0;
-    platform::ClockSeededRandom random{[this] { return clock += 7; }};
+    core::ClockSeededRandom random{[this] { return clock += 7; }};
     int terminations = 0;
     std::vector<int> pauses;
     game::GameState state;
@@ -78,7 +78,7 @@ TEST_F(LongGame, EveryTicketDrawsTwentyAndSettlesByTheTable) {
         const int guessed = cellsIn(guessedColour);
         ASSERT_EQ(guessed + cellsIn(missedColour), expected::kDrawSize);
         ASSERT_EQ(guessed, state.Hits);
-        const std::int32_t factor = game::PrizeTable::Factor(std::atoi(size), guessed);
+        const std::int32_t factor = game::PrizeTable::factor(std::atoi(size), guessed);
         ASSERT_EQ(state.Money - money, std::atoi(stake) * factor - std::atoi(stake));
         ASSERT_EQ(state.DayNo, day + 1);
 
@@ -86,13 +86,13 @@ TEST_F(LongGame, EveryTicketDrawsTwentyAndSettlesByTheTable) {
         std::vector<MessageBoxWatcher::Expected> boxes;
         if (factor > 0) {
             pause.push_back(expected::kWinPauseMs);
-            boxes.push_back(GameMessage(expected::kWin));
+            boxes.push_back(gameMessage(expected::kWin));
         }
         if (state.Money > expected::kGoalPurse) {
-            boxes.push_back(GameMessage(expected::kGoal));
+            boxes.push_back(gameMessage(expected::kGoal));
         }
         if (state.Money < 1) {
-            boxes.push_back(GameMessage(expected::kBankrupt));
+            boxes.push_back(gameMessage(expected::kBankrupt));
         }
         ASSERT_EQ(pauses, pause);
         ASSERT_EQ(terminations - terminationsBefore, state.Money < 1 ? 1 : 0);

@@ -40,12 +40,12 @@ class HeardMessages : public QObject {
 
 using Heard = std::vector<std::string>;
 
-std::string Box(const char* text) {
+std::string boxSaying(const char* text) {
     return std::string("box ") + text;
 }
 
 // The twenty numbers 1 ... 20 with the given ones in place of the first few.
-std::vector<int> DrawWith(std::vector<int> first) {
+std::vector<int> drawWith(std::vector<int> first) {
     for (int number = 1; first.size() < 20; ++number) {
         if (std::find(first.begin(), first.end(), number) == first.end()) {
             first.push_back(number);
@@ -84,14 +84,14 @@ TEST_F(SpokenChanges, AnOwnTicketIsToldNumberByNumberAndItsOutcomeAfterTheDraw) 
     EXPECT_EQ(board(), boardWith({{'c', {7, 42}}}));
 
     // Game size 3, stake 1, 7 and 42 drawn: a prize of 2, and 100 + 2 − 1 in the purse.
-    random.Append(DrawWith({42, 7}));
+    random.append(drawWith({42, 7}));
     clickButton("Button2");
     const std::string outcome =
         "Угадано 2 из 3: 7, 42. выгрыш=2. Ваши деньги 101. День 1. Выпали: 1, 2, 3, 4, 5, 6, 7, "
         "8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 42.";
-    EXPECT_EQ(heard->take(), (Heard{outcome, Box(expected::kWin)}))
+    EXPECT_EQ(heard->take(), (Heard{outcome, boxSaying(expected::kWin)}))
         << "the outcome first, the box after it";
-    watcher.expectShown({GameMessage(expected::kWin)});
+    watcher.expectShown({gameMessage(expected::kWin)});
     EXPECT_EQ(readOuts(), "101 | выгрыш=2 | день-1");
 
     repeatKey();
@@ -112,7 +112,7 @@ TEST_F(SpokenChanges, RefusedPressesSayWhyOnce) {
     EXPECT_EQ(heard->take(),
               (Heard{"Не все числа выбраны: осталось 2.", "Часть чисел уже выбрана."}));
     EXPECT_EQ(board(), boardWith({{'c', {5}}})) << "both refused";
-    EXPECT_EQ(random.Seedings(), 0);
+    EXPECT_EQ(random.seedings(), 0);
     // A held key presses a button once, and so says its reason once.
     QPushButton* result = control<QPushButton>("Button2");
     result->setFocus(Qt::TabFocusReason);
@@ -126,7 +126,7 @@ TEST_F(SpokenChanges, RefusedPressesSayWhyOnce) {
 TEST_F(SpokenChanges, QuickPickSaysItsNumbersInTheBoardsOrder) {
     typeInto("ComboBox1", "3");
     heard->take();
-    random.Append({30, 4, 17});
+    random.append({30, 4, 17});
     clickButton("Button4");
     EXPECT_EQ(board(), boardWith({{'c', {4, 17, 30}}}));
     clickButton("Button4");
@@ -147,8 +147,8 @@ TEST_F(SpokenChanges, ANewTicketSaysTheBoardWasClearedAndHowManyToChoose) {
                      "12 выбрано", "Поле очищено. Выберите 5 из 80."}));
 
     typeInto("ComboBox1", "x");
-    watcher.expectShown({NotAnIntegerBox("x")});
-    EXPECT_EQ(heard->take(), Heard{"box " + NotAnIntegerBox("x").text.toStdString()})
+    watcher.expectShown({notAnIntegerBox("x")});
+    EXPECT_EQ(heard->take(), Heard{"box " + notAnIntegerBox("x").text.toStdString()})
         << "a size refused by its error box is not said as a new ticket";
 }
 
@@ -165,14 +165,14 @@ TEST_F(SpokenChanges, TheOutcomeComesBeforeTheGoalBox) {
     clickCell(1);
     clickCell(2);
     heard->take();
-    random.Append(DrawWith({1, 2}));
+    random.append(drawWith({1, 2}));
     clickButton("Button2");
     // 100 + 8 × 99999 − 99999.
     EXPECT_EQ(heard->take(),
               (Heard{"Угадано 2 из 2: 1, 2. выгрыш=799992. Ваши деньги 700093. День 1. Выпали: "
                      "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20.",
-                     Box(expected::kWin), Box(expected::kGoal)}));
-    watcher.expectShown({GameMessage(expected::kWin), GameMessage(expected::kGoal)});
+                     boxSaying(expected::kWin), boxSaying(expected::kGoal)}));
+    watcher.expectShown({gameMessage(expected::kWin), gameMessage(expected::kGoal)});
 }
 
 TEST_F(SpokenChanges, TheLastOutcomeComesBeforeTheBankruptcyBox) {
@@ -190,7 +190,7 @@ TEST_F(SpokenChanges, TheLastOutcomeComesBeforeTheBankruptcyBox) {
             clickCell(79);
             clickCell(80);
             heard->take();
-            random.Append(DrawWith({}));
+            random.append(drawWith({}));
             clickButton("Button2");
             std::abort();  // never reached: the process ends inside the result
         },
