@@ -79,13 +79,17 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
 
 }  // namespace
 
-HelpReader::HelpReader(QWidget* parent, const QStringList& lines)
-    : QWidget(parent), text_(lines.join('\n')) {
+HelpReader::HelpReader(QWidget* parent) : QWidget(parent) {
     QAccessible::installFactory(createInterface);
     setObjectName("HelpReader");
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void HelpReader::setLines(const QStringList& lines) {
+    text_ = lines.join('\n');
+    caret_ = 0;
 }
 
 int HelpReader::lineStart(int offset) const {

@@ -13,8 +13,10 @@ class HelpReader final : public QWidget {
     Q_OBJECT
 
   public:
-    HelpReader(QWidget* parent, const QStringList& lines);
+    explicit HelpReader(QWidget* parent);
 
+    // The text, a line each, with the caret at its start.
+    void setLines(const QStringList& lines);
     QString text() const { return text_; }
     int caret() const { return caret_; }
     // Puts the caret at offset and tells readers, which say what the key moved over.

@@ -111,22 +111,13 @@ TForm2::TForm2() {
     Label3 = addRule(this, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);
     Label4 = addText(this, "Label4", {8, 480, 242, 113}, help_texts::kCredits);
     Label5 = addText(this, "Label5", {160, 392, 129, 57}, help_texts::kDraw);
-    // The rules as they read down their column, the note on the draw, both tables and the
-    // credits.
-    QStringList lines;
-    for (const platform::ColourLabel* label : {Label1, Label2, Label3, Label5}) {
-        lines += shownLines(*label);
-    }
-    lines += prizeTableLines(assets::pictures::kPrizesSmallGames.first,
-                             assets::pictures::kPrizesLargeGames.last);
-    lines += shownLines(*Label4);
-    reader_ = new HelpReader(this, lines);
+    reader_ = new HelpReader(this);
     reader_->setAccessibleName("Правила игры");
 }
 
 void TForm2::showEvent(QShowEvent* event) {
-    // Many games never open the help: its pictures are decoded when it is first shown, not
-    // before the main window's first paint.
+    // Many games never open the help: its pictures are decoded, and its text laid out for
+    // readers, when it is first shown, not before the main window's first paint.
     if (!picturesLoaded_) {
         const std::pair<platform::JpegPictureBox*, const char*> pictures[] = {
             {Image1, assets::pictures::kPrizesSmall}, {Image2, assets::pictures::kPrizesLarge}};
@@ -135,6 +126,16 @@ void TForm2::showEvent(QShowEvent* event) {
                 platform::reportMissingPicture(resource);
             }
         }
+        // The rules as they read down their column, the note on the draw, both tables and the
+        // credits.
+        QStringList lines;
+        for (const platform::ColourLabel* label : {Label1, Label2, Label3, Label5}) {
+            lines += shownLines(*label);
+        }
+        lines += prizeTableLines(assets::pictures::kPrizesSmallGames.first,
+                                 assets::pictures::kPrizesLargeGames.last);
+        lines += shownLines(*Label4);
+        reader_->setLines(lines);
         picturesLoaded_ = true;
     }
     // A screen reader's player lands in the rules, at their first line.

@@ -21,7 +21,7 @@ class TForm2 : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    bool picturesLoaded_ = false;                // decoded at the first showing, not at start-up
+    bool picturesLoaded_ = false;  // pictures and reader's lines made at the first showing
     platform::JpegPictureBox* Image1 = nullptr;  // prize table, games of 2 to 7 numbers
     platform::JpegPictureBox* Image2 = nullptr;  // prize table, games of 8 to 10 numbers
     platform::ColourLabel* Label1 = nullptr;  // introduction and "Основные правила."
