@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""A blind player plays a ticket of three numbers of their own, with the keyboard only, while the
-real Orca runs; what Orca said is read back from its debug log ("SPEECH OUTPUT" lines).
+"""A blind player plays a ticket of three numbers of their own, a quick-pick ticket and tickets of
+a stake the purse cannot bear, with the keyboard only, while the real Orca runs; what Orca said is
+read back from its debug log ("SPEECH OUTPUT" lines) and judged against what the board shows, and
+any traceback Orca logs fails the test.
 
 orca_play_test.py GAME_BINARY, run under with_desktop.sh (its own X server, window manager and
 D-Bus session with the accessibility bus) by the interpreter python3-pyatspi is installed for.
