@@ -406,7 +406,7 @@ def play(game, speech):
     speech.next_step()
     keys("F1")
     check("F1 opens the help window and reads its first line",
-          speech.wait_for("Помощь frame.", "Правила игры read only text.", HELP_FIRST_LINE),
+          speech.wait_for("Помощь frame.", "Текст правил read only text.", HELP_FIRST_LINE),
           speech.since_step())
     say_step(speech, "Down reads the help's next line", ["Down"], HELP_SECOND_LINE)
     lines = review_window(speech)

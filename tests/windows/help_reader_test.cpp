@@ -17,6 +17,8 @@ class HelpReading : public GameWindowTest {
         ASSERT_TRUE(QTest::qWaitForWindowActive(form2.get()));
         reader = control<HelpReader>("HelpReader", form2.get());
         text = QAccessible::queryAccessibleInterface(reader)->textInterface();
+        // The help takes the keyboard once it is shown, a moment after it is active.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == reader; }));
     }
     // The line a reader says at the caret, without its line break.
     QString lineAtCaret() {
@@ -34,12 +36,15 @@ class HelpReading : public GameWindowTest {
 };
 
 TEST_F(HelpReading, OpensInTheFirstLineOfTheRules) {
-    EXPECT_EQ(QApplication::focusWidget(), reader);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), reader)
+        << QApplication::focusWidget()->metaObject()->className() << " "
+        << QApplication::focusWidget()->objectName().toStdString();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(reader);
     EXPECT_EQ(accessible->role(), QAccessible::EditableText);
     EXPECT_TRUE(accessible->state().readOnly);
     EXPECT_TRUE(accessible->state().focused);
-    EXPECT_EQ(accessible->text(QAccessible::Name), "Правила игры");
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Текст правил");
     // As the window shows it: the first label wraps after "Она".
     EXPECT_EQ(lineAtCaret(), "Игра написана зимой 2026 года. Она");
     // Readers split a line into runs of attributes: each character lies in one.
@@ -97,7 +102,7 @@ TEST_F(HelpReading, EscStillClosesAndTheNextOpeningStartsAtTheTop) {
     QApplication::setActiveWindow(form1.get());
     QTest::keyClick(form1.get(), Qt::Key_F1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form2.get()));
-    EXPECT_EQ(QApplication::focusWidget(), reader);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == reader; }));
     EXPECT_EQ(lineAtCaret(), "Игра написана зимой 2026 года. Она");
 }
 
