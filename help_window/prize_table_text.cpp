@@ -5,8 +5,8 @@
 
 #include "game/prize_table.h"
 
-QString prizeTableText(std::int32_t smallestGame, std::int32_t largestGame) {
-    QStringList games;
+QStringList prizeTableLines(std::int32_t smallestGame, std::int32_t largestGame) {
+    QStringList lines{QCoreApplication::translate("PrizeTableText", "Выигрыш при ставке 1.")};
     for (std::int32_t size = smallestGame; size <= largestGame; ++size) {
         QStringList prizes;
         for (std::int32_t hits = 0; hits <= size; ++hits) {
@@ -17,10 +17,13 @@ QString prizeTableText(std::int32_t smallestGame, std::int32_t largestGame) {
                                   .arg(factor));
             }
         }
-        games.append(QCoreApplication::translate("PrizeTableText", "Игра из %1 чисел: %2.")
+        lines.append(QCoreApplication::translate("PrizeTableText", "Игра из %1 чисел: %2.")
                          .arg(size)
                          .arg(prizes.join(", ")));
     }
-    return QCoreApplication::translate("PrizeTableText", "Выигрыш при ставке 1. ") +
-           games.join(' ');
+    return lines;
+}
+
+QString prizeTableText(std::int32_t smallestGame, std::int32_t largestGame) {
+    return prizeTableLines(smallestGame, largestGame).join(' ');
 }

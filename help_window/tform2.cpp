@@ -2,11 +2,13 @@
 
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <utility>
 
 #include "assets/pictures.h"
+#include "help_window/help_reader.h"
 #include "help_window/help_texts.h"
 #include "help_window/prize_table_text.h"
 #include "platform/accessibility/accessibility.h"
@@ -64,6 +66,25 @@ void describePrizes(platform::JpegPictureBox& picture, assets::pictures::GameSiz
     picture.setAccessibleDescription(prizeTableText(games.first, games.last));
 }
 
+// A label's text in the lines it shows, without the blanks at their ends.
+QStringList shownLines(const platform::ColourLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        const QString shown = label.text().mid(line.textStart(), line.textLength()).trimmed();
+        if (!shown.isEmpty()) {
+            lines.append(shown);
+        }
+    }
+    layout.endLayout();
+    return lines;
+}
+
 }  // namespace
 
 TForm2::TForm2() {
@@ -106,11 +127,14 @@ TForm2::TForm2() {
     Label3 = addRule(page, "Label3", {288, 352, 241, 209}, help_texts::playing());
     Label4 = addText(page, "Label4", {8, 480, 242, 113}, help_texts::credits());
     Label5 = addText(page, "Label5", {160, 392, 129, 57}, help_texts::draw());
+    // Beside the page, not on it: it takes no room and never scrolls.
+    reader_ = new HelpReader(this);
+    reader_->setAccessibleName(tr("Текст правил"));
 }
 
 void TForm2::showEvent(QShowEvent* event) {
-    // Many games never open the help: its pictures are decoded when it is first shown, not
-    // before the main window's first paint.
+    // Many games never open the help: its pictures are decoded, and its text laid out for
+    // readers, when it is first shown, not before the main window's first paint.
     if (!picturesLoaded_) {
         const std::pair<platform::JpegPictureBox*, const char*> pictures[] = {
             {Image1, assets::pictures::kPrizesSmall}, {Image2, assets::pictures::kPrizesLarge}};
@@ -119,8 +143,21 @@ void TForm2::showEvent(QShowEvent* event) {
                 platform::reportMissingPicture(resource);
             }
         }
+        // The rules as they read down their column, the note on the draw, both tables and the
+        // credits.
+        QStringList lines;
+        for (const platform::ColourLabel* label : {Label1, Label2, Label3, Label5}) {
+            lines += shownLines(*label);
+        }
+        lines += prizeTableLines(assets::pictures::kPrizesSmallGames.first,
+                                 assets::pictures::kPrizesLargeGames.last);
+        lines += shownLines(*Label4);
+        reader_->setLines(lines);
         picturesLoaded_ = true;
     }
+    // A screen reader's player lands in the rules, at their first line.
+    reader_->moveCaret(0);
+    reader_->setFocus();
     QWidget::showEvent(event);
 }
 

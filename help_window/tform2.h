@@ -6,6 +6,7 @@ namespace platform {
 class ColourLabel;
 class JpegPictureBox;
 }  // namespace platform
+class HelpReader;
 
 // The help window: the rules in four short texts and the prize table in two pictures. Closing it
 // only hides it.
@@ -20,7 +21,7 @@ class TForm2 : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    bool picturesLoaded_ = false;                // decoded at the first showing, not at start-up
+    bool picturesLoaded_ = false;  // pictures and reader's lines made at the first showing
     platform::JpegPictureBox* Image1 = nullptr;  // prize table, games of 2 to 7 numbers
     platform::JpegPictureBox* Image2 = nullptr;  // prize table, games of 8 to 10 numbers
     platform::ColourLabel* Label1 = nullptr;  // introduction and "Основные правила."
@@ -28,6 +29,7 @@ class TForm2 : public QWidget {
     platform::ColourLabel* Label3 = nullptr;  // playing, the ticket's price and the goal
     platform::ColourLabel* Label4 = nullptr;  // credits
     platform::ColourLabel* Label5 = nullptr;  // the computer's draw of 20
+    HelpReader* reader_ = nullptr;            // all of it, line by line, for screen readers
 };
 
 // The help window of this process, set as soon as its construction begins and cleared when it is

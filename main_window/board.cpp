@@ -4,9 +4,10 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 #include "main_window/board_cell.h"
 #include "main_window/cell_state.h"
-#include "platform/accessibility/announcer.h"
 #include "platform/widgets/colours.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/shared_captions.h"
@@ -49,8 +50,7 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
 
 }  // namespace
 
-Board::Board(QWidget* parent, platform::Announcer& announcer)
-    : QWidget(parent), announcer_(announcer) {
+Board::Board(QWidget* parent) : QWidget(parent) {
     QAccessible::installFactory(createInterface);
     setObjectName("Board");
     setAccessibleName(tr("Числа"));
@@ -93,6 +93,11 @@ void Board::reset() {
     for (BoardCell* cell : cells_) {
         setState(*cell, CellState::Free);
     }
+}
+
+bool Board::isClear() const {
+    return std::all_of(cells_.begin(), cells_.end(),
+                       [](const BoardCell* cell) { return isInState(*cell, CellState::Free); });
 }
 
 void Board::focusInEvent(QFocusEvent* event) {
@@ -147,7 +152,7 @@ void Board::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
             // A held key chooses once, as a held mouse button clicks once.
             if (!event->isAutoRepeat()) {
-                choose();
+                cell(current_)->press();
             }
             return;
         default:
@@ -186,15 +191,6 @@ void Board::moveTo(int number) {
     if (hasFocus()) {
         tellReadersTheFocus();
     }
-}
-
-void Board::choose() {
-    BoardCell& chosen = *cell(current_);
-    chosen.press();
-    // A reader does not speak a changed description of the focused cell, so the state it now
-    // shows is said aloud.
-    announcer_.announce(QStringLiteral("%1 %2").arg(current_).arg(
-        spokenState(stateOf(chosen).value_or(CellState::Free))));
 }
 
 void Board::tellReadersTheFocus() {

@@ -1,14 +1,54 @@
 #include "main_window/board_cell.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
+
+#include <algorithm>
+
+#include "main_window/cell_state.h"
+#include "platform/accessibility/accessible_display.h"
 
 namespace {
 
-class AccessibleCell final : public QAccessibleWidget {
+CellState stateShown(const QWidget* cell) {
+    return stateOf(*static_cast<const BoardCell*>(cell)).value_or(CellState::Free);
+}
+
+class AccessibleCell final : public platform::AccessibleDisplay {
   public:
-    explicit AccessibleCell(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+    explicit AccessibleCell(BoardCell* cell)
+        : platform::AccessibleDisplay(cell, QAccessible::Button) {}
+
+    // A screen reader cannot see the colour, so the state is also said in words. It is asked for
+    // when needed, never sent on a change: Qt 6.4 sends a changed description as an object,
+    // which breaks Orca 43's handler of the change.
+    QString text(QAccessible::Text what) const override {
+        if (what == QAccessible::Description) {
+            return spokenState(stateShown(widget()));
+        }
+        return QAccessibleWidget::text(what);
+    }
+    using platform::AccessibleDisplay::text;
+
+    // Reviewing the screen, a reader reads the board row by row: each number, and the state of
+    // one that is chosen or drawn, laid over its cell so that the row keeps its order.
+    QRect characterRect(int offset) const override {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count) {
+            return {};
+        }
+        const QRect cell(widget()->mapToGlobal(QPoint(0, 0)), widget()->size());
+        const int left = cell.left() + cell.width() * offset / count;
+        const int right = cell.left() + cell.width() * (offset + 1) / count;
+        return {left, cell.top(), std::max(right - left, 1), cell.height()};
+    }
+
+  protected:
+    QString shownText() const override {
+        const CellState state = stateShown(widget());
+        const QString number = widget()->accessibleName();
+        return state == CellState::Free ? number : number + ' ' + spokenState(state);
+    }
 
     // Only a press: the focus comes to a cell through the board's keys, not through a reader.
     QStringList actionNames() const override { return {pressAction()}; }

@@ -56,8 +56,6 @@ bool isInState(const platform::ColourLabel& cell, CellState state) {
 
 void setState(platform::ColourLabel& cell, CellState state) {
     cell.setBackground(colourOf(state));
-    // A screen reader cannot see the colour, so the state is also said in words.
-    cell.setAccessibleDescription(spokenState(state));
 }
 
 QString cellCaption(int number) {

@@ -3,19 +3,30 @@
 
 #include "game/draw_distinct.h"
 #include "main_window/cell_state.h"
+#include "main_window/spoken_messages.h"
 #include "main_window/tform1.h"
+#include "platform/accessibility/announcer.h"
 
 void TForm1::Button4Click() {
     if (state_.PicksLeft < state_.GameSize) {
+        announcer_->announce(state_.DrawsLeft == 0   ? SpokenMessages::alreadyDrawn()
+                             : state_.PicksLeft <= 0 ? SpokenMessages::allChosen()
+                                                     : SpokenMessages::partlyChosen());
         return;
     }
     state_.PicksLeft = 0;
     // The picks are drawn into the twenty places of Drawn, so a typed size above twenty gets
     // twenty numbers.
     const int picks = std::min<std::int32_t>(state_.GameSize, game::kDrawSize);
+    QList<int> chosen;
     for (int i = 1; i <= picks; ++i) {
         random_.randomize();
         game::DrawDistinct(state_, i, random_);
-        setState(*cellAt(state_.Drawn[static_cast<std::size_t>(i - 1)]), CellState::Chosen);
+        const int number = state_.Drawn[static_cast<std::size_t>(i - 1)];
+        setState(*cellAt(number), CellState::Chosen);
+        chosen.append(number);
     }
+    std::sort(chosen.begin(), chosen.end());
+    announcer_->announce(chosen.isEmpty() ? SpokenMessages::allChosen()
+                                          : SpokenMessages::quickPick(chosen));
 }

@@ -15,7 +15,9 @@
 #include "main_window/board.h"
 #include "main_window/board_cell.h"
 #include "main_window/cell_state.h"
+#include "main_window/spoken_messages.h"
 #include "main_window/window_ticket_desk.h"
+#include "platform/accessibility/announcer.h"
 #include "platform/desktop/design_size.h"
 #include "platform/desktop/guarded.h"
 #include "platform/desktop/secondary_window.h"
@@ -42,7 +44,7 @@ TForm1::TForm1(game::GameState& state, TForm2& helpWindow, core::RandomSource& r
     platform::setMainWindow(this);
     createControls();
     desk_ = std::make_unique<WindowTicketDesk>(*ComboBox2, *Label3, *Label9, std::move(terminate),
-                                               std::move(pause));
+                                               std::move(pause), [this] { tellOutcome(); });
     connectHandlers();
     platform::runGuarded([this] { FormCreate(); });
     // A window manager told that the size is fixed refuses drags and maximising by itself; once
@@ -74,10 +76,16 @@ void TForm1::connectHandlers() {
     }
     connect(ComboBox1, &platform::Selector::changed, this, guarded([this] { ComboBox1Change(); }));
     connect(ComboBox3, &platform::Selector::changed, this, guarded([this] { ComboBox3Change(); }));
+    // The stake has no handler of its own; readers still hear the value the typing gave it.
+    connect(ComboBox2, &platform::Selector::changed, this,
+            [this] { announcer_->announce(SpokenMessages::stake(ComboBox2->text())); });
     connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
     // F1 opens the help, as in other desktop games; it takes no focus and changes no tab order.
     connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
             guarded([this] { Button1Click(); }));
+    // F2 says the latest draw's outcome again; Orca's own keys leave it alone.
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this,
+            guarded([this] { repeatOutcome(); }));
     connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, guarded([this] { Button4Click(); }));
@@ -151,9 +159,17 @@ void TForm1::springBack() {
 }
 
 void TForm1::cellClick(platform::ColourLabel& cell) {
+    // A sighted player sees whether the cell turned green; the others hear it, or why not.
+    const int number = CellNumber(cell);
     if (state_.PicksLeft >= 1) {
+        const bool again = isInState(cell, CellState::Chosen);
         setState(cell, CellState::Chosen);
         state_.PicksLeft -= 1;
+        announcer_->announce(again ? SpokenMessages::alreadyChosen(number)
+                                   : SpokenMessages::chosen(number));
+    } else {
+        announcer_->announce(state_.DrawsLeft == 0 ? SpokenMessages::alreadyDrawn()
+                                                   : SpokenMessages::allChosen());
     }
 }
 
@@ -161,8 +177,10 @@ void TForm1::ComboBox1Change() {
     const std::int32_t size = integerOf(*ComboBox1);
     state_.GameSize = size;
     state_.PicksLeft = size;
+    const bool marked = !board_->isClear();
     ResetBoard();
     state_.DrawsLeft = integerOf(*ComboBox3);
+    announcer_->announce(SpokenMessages::newTicket(marked, size));
 }
 
 void TForm1::Button3Click() {

@@ -67,6 +67,8 @@ class TForm1 : public QWidget {
     void Button2Click();
     void colourDrawnNumber(int k, std::array<bool, game::kHighestNumber>& guessedNow);
     QString ticketOutcome() const;  // what readers hear after the draw
+    void tellOutcome();             // once per draw, before the first message box or after all
+    void repeatOutcome();
     void Button4Click();
 
     game::GameState& state_;
@@ -99,6 +101,8 @@ class TForm1 : public QWidget {
     platform::DigitalClock* RxClock1 = nullptr;  // time of day over the banner
     platform::Announcer* announcer_ = nullptr;   // what readers hear without a key
     platform::FocusRing* focusRing_ = nullptr;   // the mark of the keyboard focus
+    bool outcomeTold_ = true;                    // the latest draw's outcome has been said
+    QString lastOutcome_;  // what the repeat key says; empty before the first draw
 };
 
 // The main window of this process, set as soon as its construction begins and cleared when it is

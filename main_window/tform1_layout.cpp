@@ -94,7 +94,7 @@ void TForm1::createControls() {
 
     announcer_ = new platform::Announcer(this);
     createPictures();
-    board_ = new Board(this, *announcer_);
+    board_ = new Board(this);
     createLabels();
     RxGIFAnimator1 = new platform::GifAnimator(this);
     RxGIFAnimator1->setObjectName("RxGIFAnimator1");

@@ -46,12 +46,14 @@ QString WindowTicketDesk::inPlayersLanguage(const std::string& text) {
 
 WindowTicketDesk::WindowTicketDesk(const platform::Selector& stake, platform::ColourLabel& prize,
                                    platform::ColourLabel& day, std::function<void()> terminate,
-                                   std::function<void(int milliseconds)> pause)
+                                   std::function<void(int milliseconds)> pause,
+                                   std::function<void()> beforeMessage)
     : stake_(stake),
       prize_(prize),
       day_(day),
       terminate_(std::move(terminate)),
-      pause_(std::move(pause)) {}
+      pause_(std::move(pause)),
+      beforeMessage_(std::move(beforeMessage)) {}
 
 std::string WindowTicketDesk::stakeText() const {
     return stake_.text().toStdString();
@@ -74,6 +76,7 @@ void WindowTicketDesk::alert(unsigned sound) {
 }
 
 void WindowTicketDesk::showMessage(const std::string& text) {
+    beforeMessage_();
     platform::showMessage(inPlayersLanguage(text));
 }
 

@@ -13,12 +13,14 @@ class Selector;
 }  // namespace platform
 
 // The settlement's view of the main window: the stake selector, the prize and day read-outs, and
-// the platform's alert sound and message box, and the pause and exit the window was given.
+// the platform's alert sound and message box, and the pause and exit the window was given;
+// beforeMessage runs before each message box opens.
 class WindowTicketDesk final : public game::TicketDesk {
   public:
     WindowTicketDesk(const platform::Selector& stake, platform::ColourLabel& prize,
                      platform::ColourLabel& day, std::function<void()> terminate,
-                     std::function<void(int milliseconds)> pause);
+                     std::function<void(int milliseconds)> pause,
+                     std::function<void()> beforeMessage);
 
     std::string stakeText() const override;
     void setPrizeText(const std::string& text) override;
@@ -38,4 +40,5 @@ class WindowTicketDesk final : public game::TicketDesk {
     platform::ColourLabel& day_;
     std::function<void()> terminate_;
     std::function<void(int milliseconds)> pause_;
+    std::function<void()> beforeMessage_;
 };

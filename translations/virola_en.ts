@@ -101,8 +101,8 @@ It is all about guessing numbers. The kinds of game change your chances.</transl
         <translation>Game of %1 numbers: %2.</translation>
     </message>
     <message>
-        <source>Выигрыш при ставке 1. </source>
-        <translation>Prize for a stake of 1. </translation>
+        <source>Выигрыш при ставке 1.</source>
+        <translation>Prize for a stake of 1.</translation>
     </message>
 </context>
 <context>
@@ -126,6 +126,65 @@ It is all about guessing numbers. The kinds of game change your chances.</transl
     <message>
         <source>вы банкрот</source>
         <translation>You are bankrupt.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenMessages</name>
+    <message>
+        <source>Угадано %1 из %2.</source>
+        <translation>Guessed %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Угадано %1 из %2: %3.</source>
+        <translation>Guessed %1 of %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1. Ваши деньги %2. День %3. Выпали: %4.</source>
+        <translation>%1. Your money %2. Day %3. Drawn: %4.</translation>
+    </message>
+    <message>
+        <source>Билет ещё не разыгран.</source>
+        <translation>The ticket is not drawn yet.</translation>
+    </message>
+    <message>
+        <source>Компьютер выбрал: %1.</source>
+        <translation>The computer chose: %1.</translation>
+    </message>
+    <message>
+        <source>Ставка %1.</source>
+        <translation>Stake %1.</translation>
+    </message>
+    <message>
+        <source>Выберите %1 из 80.</source>
+        <translation>Choose %1 of 80.</translation>
+    </message>
+    <message>
+        <source>Поле очищено.</source>
+        <translation>Board cleared.</translation>
+    </message>
+    <message>
+        <source>%1 выбрано</source>
+        <translation>%1 chosen</translation>
+    </message>
+    <message>
+        <source>%1 уже выбрано</source>
+        <translation>%1 already chosen</translation>
+    </message>
+    <message>
+        <source>Все числа выбраны.</source>
+        <translation>All numbers are chosen.</translation>
+    </message>
+    <message>
+        <source>Не все числа выбраны: осталось %1.</source>
+        <translation>Not all numbers are chosen: %1 left.</translation>
+    </message>
+    <message>
+        <source>Билет уже разыгран.</source>
+        <translation>The ticket is already drawn.</translation>
+    </message>
+    <message>
+        <source>Часть чисел уже выбрана.</source>
+        <translation>Some numbers are already chosen.</translation>
     </message>
 </context>
 <context>
@@ -230,10 +289,6 @@ It is all about guessing numbers. The kinds of game change your chances.</transl
         <source>Компьютер выберет числа за вас</source>
         <translation>The computer chooses the numbers for you</translation>
     </message>
-    <message>
-        <source>Угадано %1 из %2. %3. Ваши деньги %4.</source>
-        <translation>Guessed %1 of %2. %3. Your money %4.</translation>
-    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -248,6 +303,10 @@ It is all about guessing numbers. The kinds of game change your chances.</transl
     <message>
         <source>Правила игры</source>
         <translation>Rules of the game</translation>
+    </message>
+    <message>
+        <source>Текст правил</source>
+        <translation>Text of the rules</translation>
     </message>
 </context>
 <context>

@@ -152,8 +152,13 @@ def play(game, description_changes):
         wait_for(lambda: cells[number].description == "выбрано")
         check(f"cell {number} turned chosen", cells[number].description == "выбрано",
               cells[number].description)
-        check(f"cell {number} reported its new state",
-              wait_for(lambda: str(number) in description_changes), description_changes)
+        notification = find(window, pyatspi.ROLE_NOTIFICATION)
+        check(f"the game says that {number} is chosen",
+              wait_for(lambda: notification and notification.name == f"{number} выбрано"),
+              notification and notification.name)
+    # Qt 6.4 sends a changed description as an object, which Orca 43's handler cannot take; a
+    # reader asks for the state when it needs it.
+    check("no cell sends a changed description", not description_changes, description_changes)
 
     # A reader picks the game size with the keyboard: 4, where two hits of four already win. The
     # game-size selector has had the focus since start-up; pressing cells does not take it away.

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""A blind player plays a ticket of three numbers of their own, with the keyboard only, while the
-real Orca runs; what Orca said is read back from its debug log ("SPEECH OUTPUT" lines).
+"""A blind player plays a ticket of three numbers of their own, a quick-pick ticket and tickets of
+a stake the purse cannot bear, with the keyboard only, while the real Orca runs; what Orca said is
+read back from its debug log ("SPEECH OUTPUT" lines) and judged against what the board shows, and
+any traceback Orca logs fails the test.
 
 orca_play_test.py GAME_BINARY [LANGUAGE], run under with_desktop.sh (its own X server, window
 manager and D-Bus session with the accessibility bus) by the interpreter python3-pyatspi is
@@ -13,6 +15,7 @@ it, so that Orca tests of other trees or roots on this machine wait their turn.
 The game speaks its own Russian with no locale; LANGUAGE "en" starts it under en_US.UTF-8, where
 every word it gives Orca is English. Orca itself runs with no locale, so its own words (the roles,
 "notification") are English in both.
+VIROLA_ORCA_LOG=PATH keeps a copy of Orca's debug log there.
 """
 import fcntl
 import os
@@ -242,6 +245,28 @@ def start_orca(home, log, speech_address, orca_43):
         time.sleep(1)
 
 
+# Where Orca's tracebacks of a machine with no braille display and no speech server arise; any
+# other is an error in Orca's handling of what the game sent.
+NO_DEVICE_FRAMES = re.compile(r'File ".*/(braille|speechdispatcherfactory|speechd/client)\.py"'
+                              r'|File "brlapi\.pyx"')
+
+
+def tracebacks_with_context(log):
+    """The tracebacks of the log that did not arise from a missing device, each with its error."""
+    found = []
+    lines = log.split("\n")
+    for index, line in enumerate(lines):
+        if not line.startswith("Traceback"):
+            continue
+        end = index + 1
+        while end < len(lines) and (lines[end].startswith(" ") or not lines[end].strip()):
+            end += 1
+        frames = [frame for frame in lines[index + 1:end] if frame.lstrip().startswith("File ")]
+        if any(not NO_DEVICE_FRAMES.search(frame) for frame in frames):
+            found.append("\n".join(lines[index:end + 1]))
+    return found
+
+
 def stop(process):
     if process.poll() is None:
         process.send_signal(signal.SIGTERM)
@@ -293,6 +318,10 @@ def main():
             play(game, speech, words)
         except Unheard as step:
             print("the play stops at:", step)
+        # Orca survives an error in its handler of an event, but the event is lost to the player.
+        with speech.lock:
+            tracebacks = tracebacks_with_context(speech.text)
+        check("Orca logged no traceback", not tracebacks, tracebacks)
     finally:
         for process in (game, orca, server):
             if process is not None:
@@ -301,6 +330,8 @@ def main():
             os.close(lock)
         if failures and speech is not None:
             print("What Orca said:", *speech.read(), sep="\n  ")
+        if speech is not None and os.environ.get("VIROLA_ORCA_LOG"):
+            shutil.copyfile(speech.log, os.environ["VIROLA_ORCA_LOG"])
         shutil.rmtree(home, ignore_errors=True)
     if failures:
         print(f"{len(failures)} check(s) failed", file=sys.stderr)
@@ -320,8 +351,19 @@ WORDS = {
                     ("играть еще", "Начать новый билет."),
                     ("Авто", "Компьютер выберет числа за вас.")),
         "free": "свободно", "chosen": "выбрано", "guessed": "угадано", "missed": "неугадал",
-        "outcome": r"Угадано (\d) из 3\. выгрыш=(\d*)\. Ваши деньги (\d+)\.",
+        # The outcome said after a draw: hits, the numbers hit, prize, purse, day, the drawn.
+        "outcome": r"notification Угадано (?P<hits>\d+) из (?P<size>\d+)"
+                   r"(?:: (?P<hit_numbers>[\d, ]+))?\. выгрыш=(?P<prize>-?\d*)\. "
+                   r"Ваши деньги (?P<money>-?\d+)\. День (?P<day>\d+)\. Выпали: (?P<drawn>[\d, ]+)\.",
         "title": "ВИРОЛА", "win": "Невероятно но вы выграли !!!",
+        "goal": "100.000 Очень хорошо вы победитель. Поздравляю.", "bankrupt": "вы банкрот.",
+        "no outcome": "Билет ещё не разыгран.", "choose 3": "Выберите 3 из 80.",
+        "cleared": "Поле очищено. Выберите 3 из 80.", "all chosen": "Все числа выбраны.",
+        "drawn already": "Билет уже разыгран.", "picked": r"Компьютер выбрал: ([\d, ]+)\.",
+        "stake 99999": "Ставка 99999.", "rules text": "Текст правил",
+        # The help's first two lines as its first label shows them; Orca ends a line with a full
+        # stop of its own where it has none.
+        "help lines": ("Игра написана зимой 2026 года. Она.", "повторяет настоящую лотерею."),
         "prize": "выгрыш=", "day": "день-",
         "small prizes": "Игра из 2 чисел: угадано 2 — 8. Игра из 3 чисел: угадано 2 — 2, "
                         "угадано 3 — 17.",
@@ -338,8 +380,17 @@ WORDS = {
                     ("play again", "Start a new ticket."),
                     ("Auto", "The computer chooses the numbers for you.")),
         "free": "free", "chosen": "chosen", "guessed": "guessed", "missed": "missed",
-        "outcome": r"Guessed (\d) of 3\. prize=(\d*)\. Your money (\d+)\.",
+        "outcome": r"notification Guessed (?P<hits>\d+) of (?P<size>\d+)"
+                   r"(?:: (?P<hit_numbers>[\d, ]+))?\. prize=(?P<prize>-?\d*)\. "
+                   r"Your money (?P<money>-?\d+)\. Day (?P<day>\d+)\. Drawn: (?P<drawn>[\d, ]+)\.",
         "title": "VIROLA", "win": "Incredible, but you won!!!",
+        "goal": "100,000! Very good, you are the winner. Congratulations.",
+        "bankrupt": "You are bankrupt.",
+        "no outcome": "The ticket is not drawn yet.", "choose 3": "Choose 3 of 80.",
+        "cleared": "Board cleared. Choose 3 of 80.", "all chosen": "All numbers are chosen.",
+        "drawn already": "The ticket is already drawn.", "picked": r"The computer chose: ([\d, ]+)\.",
+        "stake 99999": "Stake 99999.", "rules text": "Text of the rules",
+        "help lines": ("This game was written in the winter of 2026.", "It follows a lottery that really exists."),
         "prize": "prize=", "day": "day-",
         "small prizes": "Game of 2 numbers: 2 hits — 8. Game of 3 numbers: 2 hits — 2, "
                         "3 hits — 17.",
@@ -350,6 +401,10 @@ WORDS = {
 # What a ticket of three numbers pays for a stake of 1, by hits.
 PRIZES_OF_THREE = {2: 2, 3: 17}
 TICKET = (7, 42, 80)
+
+
+def numbers(text):
+    return [int(number) for number in text.split(", ")] if text else []
 
 
 def cell_states(window, words):
@@ -372,6 +427,52 @@ def game_window(game, words):
     return wait_until(found)
 
 
+def numbers_in(states, *wanted):
+    return sorted(n for n, state in states.items() if state in wanted)
+
+
+def draw(speech, key, words):
+    """Presses key on the result button and returns the outcome Orca said; a win's box and the
+    goal's that follow it are heard and closed with Enter."""
+    speech.next_step()
+    keys(key)
+    outcome = speech.wait_for_match(words["outcome"])
+    if not check("the ticket's outcome is spoken after the draw", outcome, speech.since_step()):
+        raise Unheard("the outcome")
+    if int(outcome["prize"] or 0) > 0:
+        check("a win is told by its box after the outcome", speech.wait_for(outcome[0], f"alert {words['title']}.", words["win"],
+                                       "OK push button."),
+              speech.since_step())
+        speech.next_step()
+        keys("Return")
+    if int(outcome["money"]) > 100000:
+        check("the goal is told by its box after the outcome",
+              speech.wait_for(f"alert {words['title']}.", words["goal"]), speech.since_step())
+        speech.next_step()
+        keys("Return")
+    return outcome
+
+
+def check_outcome(outcome, states, ticket, money, day, words):
+    """Judges a spoken outcome by the board a sighted player sees and the purse and day of the
+    ticket; returns the purse after it."""
+    hit = [n for n in ticket if states[n] == words["guessed"]]
+    check("the hits spoken are the numbers drawn of the ticket",
+          int(outcome["hits"]) == len(hit) and numbers(outcome["hit_numbers"]) == hit,
+          (outcome[0], hit))
+    drawn = numbers_in(states, words["guessed"], words["missed"])
+    check("the twenty drawn numbers spoken are those the board shows drawn",
+          len(drawn) == 20 and numbers(outcome["drawn"]) == drawn, (outcome[0], drawn))
+    factor = PRIZES_OF_THREE.get(len(hit), 0)
+    check("the prize spoken is the prize of the hits",
+          outcome["prize"] == (str(factor) if factor else ""), outcome[0])
+    money += factor - 1
+    check("the purse spoken is the purse less the stake plus the prize",
+          outcome["money"] == str(money), outcome[0])
+    check("the day spoken is the day of the ticket", outcome["day"] == str(day), outcome[0])
+    return money
+
+
 def play(game, speech, words):
     check("the main window and the game-size selector are spoken by name and value",
           speech.wait_for(f"{words['window']} frame.",
@@ -384,11 +485,15 @@ def play(game, speech, words):
         return
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id[0]], check=True)
     window = game_window(game, words)
+    if not check("the game's window is on the accessibility bus", window is not None):
+        return
 
+    help_button, result, again, auto = (name for name, _ in words["buttons"])
+    say_step(speech, "F2 before any draw says there is no outcome yet", ["F2"],
+             f"notification {words['no outcome']}")
     # A ticket of three: the size typed, then Tab through the stake and the buttons to the board.
-    speech.next_step()
-    keys("3")
-    speech.wait_for("3")
+    say_step(speech, "a typed game size says how many numbers to choose", ["3"],
+             f"notification {words['choose 3']}")
     say_step(speech, "the stake selector is spoken by its instruction and value", ["Tab"],
              f"{words['stake']} editable combo box.", "1.")
     for name, description in words["buttons"]:
@@ -409,35 +514,24 @@ def play(game, speech, words):
         say_step(speech, f"{key} goes to {number}, {state}", [key], f"{number} push button.",
                  f"{state}.")
     say_step(speech, "Space chooses 80 and says so", ["space"], f"notification 80 {chosen}.")
+    say_step(speech, "Left goes to 79", ["Left"], "79 push button.", f"{free}.")
+    say_step(speech, "a fourth number is refused with its reason", ["space"],
+             f"notification {words['all chosen']}")
 
     # Back to the result button, and the ticket's outcome without another key.
     for name in [name for name, _ in reversed(words["buttons"])][:3]:
         say_step(speech, f"Shift+Tab goes back to «{name}»", ["shift+Tab"], f"{name} push button.")
-    speech.next_step()
-    keys("Return")
-    alert = f"alert {words['title']}."
-    outcome = speech.wait_for_match(f"notification {words['outcome']}|{re.escape(alert)}")
-    if outcome and outcome.group(0) == alert:
-        check("a win is told by its message box",
-              speech.wait_for(words["win"], "OK push button."), speech.since_step())
-        keys("Return")
-        outcome = speech.wait_for_match(f"notification {words['outcome']}")
-    if not check("the ticket's outcome is spoken after the draw", outcome, speech.since_step()):
-        return
-    hits = int(outcome.group(1))
-    states = wait_until(lambda: cell_states(window, words)) if window is not None else {}
+    outcome = draw(speech, "Return", words)
+    states = wait_until(lambda: cell_states(window, words))
     if not check("the board's states are on the accessibility bus", len(states) == 80, states):
         return
-    check("the hits spoken are the numbers drawn of the ticket",
-          hits == [states[n] for n in TICKET].count(words["guessed"]), [states[n] for n in TICKET])
-    factor = PRIZES_OF_THREE.get(hits, 0)
-    check("the prize spoken is the prize of the hits", outcome.group(2) == (str(factor) if factor
-                                                                            else ""))
-    money = 99 + factor
-    check("the purse spoken is 100 less the stake plus the prize", outcome.group(3) == str(money))
+    money = check_outcome(outcome, states, TICKET, 100, 1, words)
+    say_step(speech, "F2 says the outcome again", ["F2"], outcome[0])
+    say_step(speech, "a second press of the result is refused with its reason", ["Return"],
+             f"notification {words['drawn already']}")
 
     # Each number of the ticket with its state after the draw, and a drawn one not chosen.
-    say_step(speech, "Tab goes on to the board", ["Tab"] * 3, "80 push button.")
+    say_step(speech, "Tab goes on to the board", ["Tab"] * 3, "79 push button.")
     for number in TICKET + (next(n for n in range(1, 81) if states[n] == words["missed"]),):
         digits = list(str(number))
         say_step(speech, f"{number} is spoken as {states[number]}", ["Home"] + digits,
@@ -451,18 +545,85 @@ def play(game, speech, words):
     lines = review_window(speech)
     check("flat review reads the purse's value", any(re.search(rf"\b{money}\b", line)
                                                      for line in lines), lines)
-    check("flat review reads the day's value",
-          any(f"{words['day']}1" in line for line in lines), lines)
+    check("flat review reads the day's value", any(f"{words['day']}1" in line for line in lines), lines)
+    factor = PRIZES_OF_THREE.get(int(outcome["hits"]), 0)
     prize = f"{words['prize']}{factor}" if factor else words["prize"]
     check("flat review reads the prize's value",
           any(re.search(rf"{prize}(\s|$)", line) for line in lines), lines)
+    for number in TICKET + tuple(numbers_in(states, words["missed"])[:1]):
+        check(f"flat review reads {number} with its state",
+              any(re.search(rf"(^|\s){number} {states[number]}(\s|$)", line) for line in lines),
+              lines)
+    free = next(n for n in range(1, 80) if n % 10 and states[n] == words["free"])
+    check(f"flat review reads a free number, {free}, by itself",
+          any(re.search(rf"(^|\s){free} {free + 1}(\s|$)", line) for line in lines), lines)
 
-    say_step(speech, "F1 opens the help window", ["F1"], f"{words['help']} frame.")
+    # The help opens in its text, which the arrows read line by line; Esc closes it.
+    speech.next_step()
+    keys("F1")
+    check("F1 opens the help window and reads its first line",
+          speech.wait_for(f"{words['help']} frame.", f"{words['rules text']} read only text.",
+                          words["help lines"][0]),
+          speech.since_step())
+    say_step(speech, "Down reads the help's next line", ["Down"], words["help lines"][1])
     lines = review_window(speech)
     check("flat review reads the first prize table as text",
           any(words["small prizes"] in line for line in lines), lines)
     check("flat review reads the second prize table as text",
           any(words["large prizes"] in line for line in lines), lines)
+    say_step(speech, "Esc closes the help, back on the quick pick", ["Escape"],
+             f"{words['window']} frame.", f"{auto} push button.")
+
+    # A quick-pick ticket: the board cleared, the computer's numbers said, then the outcome.
+    say_step(speech, "play again clears the board and says so", ["shift+Tab", "space"],
+             f"{again} push button.", f"notification {words['cleared']}")
+    speech.next_step()
+    keys("Tab", "space")
+    picked = speech.wait_for_match(f"notification {words['picked']}")
+    if not check("the quick pick says the numbers it chose", picked, speech.since_step()):
+        raise Unheard("the quick pick")
+    states = wait_until(lambda: cell_states(window, words))
+    quick = numbers(picked[1])
+    check("the numbers said are the ones the board shows chosen",
+          len(quick) == 3 and quick == numbers_in(states, chosen), (quick, states))
+    say_step(speech, "a second quick pick is refused with its reason", ["space"],
+             f"notification {words['all chosen']}")
+    for name in (again, result):
+        say_step(speech, f"Shift+Tab goes back to «{name}»", ["shift+Tab"], f"{name} push button.")
+    outcome = draw(speech, "space", words)
+    money = check_outcome(outcome, wait_until(lambda: cell_states(window, words)), quick, money, 2,
+                          words)
+
+    # A stake the purse cannot bear: the last outcome comes before the bankruptcy box.
+    say_step(speech, "Tab goes round to the stake", ["Tab"] * 5,
+             f"{words['stake']} editable combo box.")
+    say_step(speech, "a typed stake is said as the box's new value", list("99999"),
+             f"notification {words['stake 99999']}")
+    tabs = 3  # from the stake, then from the result button
+    for day in range(3, 20):
+        say_step(speech, "Tab goes on to play again", ["Tab"] * tabs, f"{again} push button.")
+        tabs = 1
+        say_step(speech, "play again clears the board", ["space"],
+                 f"notification {words['cleared']}")
+        speech.next_step()
+        keys("Tab", "space")
+        if not check("the quick pick chooses", speech.wait_for_match(f"notification {words['picked']}"),
+                     speech.since_step()):
+            raise Unheard("the quick pick")
+        for name in (again, result):
+            say_step(speech, f"Shift+Tab goes back to «{name}»", ["shift+Tab"],
+                     f"{name} push button.")
+        outcome = draw(speech, "space", words)
+        check("the day spoken is the day of the ticket", outcome["day"] == str(day), outcome[0])
+        if int(outcome["money"]) < 1:
+            check("the last outcome comes before the bankruptcy box",
+                  speech.wait_for(outcome[0], f"alert {words['title']}.", words["bankrupt"]),
+                  speech.since_step())
+            keys("Return")
+            check("the game ends when the bankruptcy box is closed",
+                  wait_until(lambda: game.poll() is not None))
+            return
+    check("the game ends in bankruptcy", False)
 
 
 def review_window(speech):

@@ -186,6 +186,7 @@ TEST_F(Accessibility, CellsArePressedByTheClickRuleAndSayTheirState) {
     EXPECT_FALSE(accessibleOf(cell)->state().focused);
     EXPECT_EQ(spoken(cell, QAccessible::Name), "42");
     EXPECT_EQ(spoken(cell, QAccessible::Description), "свободно");
+    EXPECT_EQ(readText(cell), "42") << "reviewing the screen, a free number is read by itself";
 
     // Game size 2: pressing a chosen cell again spends the second pick, as a click does.
     press(cell);
@@ -205,6 +206,15 @@ TEST_F(Accessibility, CellsArePressedByTheClickRuleAndSayTheirState) {
     pressButton(control<QPushButton>("Button2"));
     EXPECT_EQ(spoken(cell, QAccessible::Description), "угадано");
     EXPECT_EQ(spoken(form1->cellAt(5), QAccessible::Description), "неугадал");
+    EXPECT_EQ(readText(cell), "42 угадано");
+    EXPECT_EQ(readText(form1->cellAt(5)), "5 неугадал");
+    // Laid over the cell, in reading order, so that a row of the board reads in its order.
+    QAccessibleTextInterface* text = accessibleOf(form1->cellAt(5))->textInterface();
+    const QRect onScreen(form1->cellAt(5)->mapToGlobal(QPoint(0, 0)), form1->cellAt(5)->size());
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        EXPECT_TRUE(onScreen.contains(text->characterRect(offset))) << offset;
+        EXPECT_EQ(text->offsetAtPoint(text->characterRect(offset).center()), offset);
+    }
     EXPECT_EQ(spoken(form1->cellAt(43), QAccessible::Description), "свободно");
     watcher.expectNone();  // one hit of two wins nothing
 

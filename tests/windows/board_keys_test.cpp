@@ -181,7 +181,7 @@ TEST_F(BoardKeys, SpaceAndEnterChooseByTheClickRule) {
     EXPECT_EQ(state().PicksLeft, 0);
     key(Qt::Key_Right);
     key(Qt::Key_Space);
-    EXPECT_EQ(announced(), "44 свободно") << "no pick left: the number stays free";
+    EXPECT_EQ(announced(), "Все числа выбраны.") << "no pick left: the number stays free";
     EXPECT_EQ(board(), boardWith({{'c', {42, 43}}}));
     EXPECT_EQ(QApplication::focusWidget(), boardWidget());
 }
@@ -289,7 +289,9 @@ TEST_F(BoardKeys, EnterAndKeypadEnterPressTheFocusedButton) {
     watcher.expectShown({gameMessage(expected::kWin)});
     EXPECT_EQ(readOuts(), "107 | выгрыш=8 | день-1") << "keypad Enter pressed the result button";
     // The ticket's outcome is said at once, with no key pressed after it.
-    EXPECT_EQ(announced(), "Угадано 2 из 2. выгрыш=8. Ваши деньги 107.");
+    EXPECT_EQ(announced(),
+              "Угадано 2 из 2: 11, 12. выгрыш=8. Ваши деньги 107. День 1. Выпали: 11, 12, 21, 22, "
+              "23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38.");
 
     pressWith("Button3", Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(board().substr(10, 2), "gg") << "Ctrl+Enter is not a press";
@@ -303,7 +305,9 @@ TEST_F(BoardKeys, ALosingTicketIsToldToo) {
     random.append({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
     clickButton("Button2");
     watcher.expectNone();
-    EXPECT_EQ(announced(), "Угадано 0 из 2. выгрыш=. Ваши деньги 99.");
+    EXPECT_EQ(announced(),
+              "Угадано 0 из 2. выгрыш=. Ваши деньги 99. День 1. Выпали: 1, 2, 3, 4, 5, 6, 7, 8, 9, "
+              "10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20.");
 }
 
 }  // namespace

@@ -128,7 +128,9 @@ TEST_F(EnglishWindows, TextsAreEnglish) {
     EXPECT_EQ(form2->windowTitle(), "Help");
     EXPECT_EQ(control<QPushButton>("Button2")->toolTip(), "check the lottery");
     EXPECT_EQ(label("Label5")->toolTip(), "Can't believe it?");
-    EXPECT_EQ(form1->cellAt(1)->accessibleDescription(), "free");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(form1->cellAt(1))->text(QAccessible::Description),
+        "free");
 }
 
 // The settlement's texts, each in English; a prefix keeps the amount after it.
@@ -166,7 +168,8 @@ TEST_F(EnglishWindows, TicketIsToldInEnglish) {
     EXPECT_EQ(shown[1].readOuts, " | prize=2 | day-1");
     EXPECT_EQ(readOuts(), "100001 | prize=2 | day-1");
     EXPECT_EQ(form1->findChild<platform::Announcer*>()->accessibleName(),
-              "Guessed 2 of 3. prize=2. Your money 100001.");
+              "Guessed 2 of 3: 1, 2. prize=2. Your money 100001. Day 1. Drawn: 1, 2, 10, 11, 12, "
+              "13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27.");
 
     typeInto("ComboBox2", "x");
     clickButton("Button3");
