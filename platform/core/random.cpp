@@ -39,7 +39,9 @@ void ClockSeededRandom::Seed(std::uint32_t seed) {
 }
 
 void ClockSeededRandom::Randomize() {
-    Seed(clock_());
+    // A reading alone would restart the same sequence for every seeding within a millisecond:
+    // a quick pick and the draw right after it would draw the picks again.
+    state_ = SplitMix64(state_ ^ SplitMix64(clock_()));
 }
 
 std::uint32_t ClockSeededRandom::Next32() {

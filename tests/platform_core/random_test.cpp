@@ -29,19 +29,62 @@ TEST(ClockSeededRandom, SameSeedGivesSameSequenceAndOtherSeedsDiffer) {
     EXPECT_NE(first, Sequence(b, 200));
 }
 
-TEST(ClockSeededRandom, RandomizeSeedsFromTheClock) {
-    std::uint32_t now = 5000;
-    platform::ClockSeededRandom clocked([&now] { return now; });
-    platform::ClockSeededRandom seeded;
-    seeded.Seed(5000);
-    clocked.Randomize();
-    EXPECT_EQ(Sequence(clocked, 50), Sequence(seeded, 50));
+// Pearson's statistic of so many values of 0 ... 79 against the uniform law; 153.7 is the
+// chi-square quantile for 79 degrees of freedom at p = 1e-6.
+constexpr double kUniformCritical = 153.7;
+double UniformChiSquare(const std::array<int, 80>& counts, int values) {
+    const double expected = values / 80.0;
+    double chiSquare = 0;
+    for (int count : counts) {
+        chiSquare += (count - expected) * (count - expected) / expected;
+    }
+    return chiSquare;
+}
 
-    // Two seedings at one clock reading restart the same sequence.
-    clocked.Randomize();
-    const auto again = Sequence(clocked, 50);
-    clocked.Randomize();
-    EXPECT_EQ(again, Sequence(clocked, 50));
+TEST(ClockSeededRandom, RandomizeMixesTheReadingIntoTheRunningState) {
+    std::uint32_t now = 5000;
+    platform::ClockSeededRandom a([&now] { return now; });
+    platform::ClockSeededRandom b([&now] { return now; });
+    a.Seed(77);
+    b.Seed(77);
+    a.Randomize();
+    b.Randomize();
+    const auto first = Sequence(a, 50);
+    EXPECT_EQ(first, Sequence(b, 50)) << "the same state and reading give the same sequence";
+
+    platform::ClockSeededRandom other([&now] { return now + 1; });
+    other.Seed(77);
+    other.Randomize();
+    EXPECT_NE(Sequence(other, 50), first) << "the reading counts";
+
+    // The state counts too: seedings at one reading, with or without values taken in between,
+    // never restart a sequence.
+    a.Randomize();
+    const auto second = Sequence(a, 50);
+    EXPECT_NE(second, first);
+    b.Randomize();
+    b.Randomize();
+    EXPECT_NE(Sequence(b, 50), second);
+}
+
+TEST(ClockSeededRandom, SeedingsWithinOneMillisecondGiveUnrelatedValues) {
+    // A quick pick and the draw right after it read the same millisecond.
+    constexpr int kSeedings = 100000;
+    platform::ClockSeededRandom random([] { return 43200000u; });
+    std::array<int, 80> firstValues{};
+    std::array<int, 80> sameAsBefore{};
+    std::int32_t previous = 0;
+    for (int i = 0; i < kSeedings; ++i) {
+        random.Randomize();
+        const std::int32_t value = random.Random(80);
+        ++firstValues[static_cast<std::size_t>(value)];
+        // The step from one seeding's first value to the next is uniform too; seedings that
+        // replayed one another would pile it up on 0.
+        ++sameAsBefore[static_cast<std::size_t>((value - previous + 80) % 80)];
+        previous = value;
+    }
+    EXPECT_LT(UniformChiSquare(firstValues, kSeedings), kUniformCritical);
+    EXPECT_LT(UniformChiSquare(sameAsBefore, kSeedings), kUniformCritical);
 }
 
 TEST(ClockSeededRandom, StaysInRangeAndCoversIt) {
@@ -64,27 +107,23 @@ TEST(ClockSeededRandom, StaysInRangeAndCoversIt) {
     EXPECT_THROW(random.Random(0), std::invalid_argument);
 }
 
-TEST(ClockSeededRandom, NeighbouringSeedsGiveUncorrelatedSequences) {
-    // The game seeds from a clock a millisecond apart; a weak seeding shows in the early values.
+TEST(ClockSeededRandom, NeighbouringReadingsGiveUncorrelatedSequences) {
+    // Every game starts from the same state and seeds from a clock a millisecond apart; a weak
+    // mixing shows in the early values.
     constexpr int kSeeds = 300000;
-    constexpr double kExpected = kSeeds / 80.0;
-    platform::ClockSeededRandom random;
     for (int position : {1, 2, 15}) {
         std::array<int, 80> counts{};
-        for (std::uint32_t seed = 43200000; seed < 43200000u + kSeeds; ++seed) {
-            random.Seed(seed);
+        for (std::uint32_t reading = 43200000; reading < 43200000u + kSeeds; ++reading) {
+            platform::ClockSeededRandom fresh([reading] { return reading; });
+            fresh.Randomize();
             std::int32_t value = 0;
             for (int i = 0; i < position; ++i) {
-                value = random.Random(80);
+                value = fresh.Random(80);
             }
             ++counts[static_cast<std::size_t>(value)];
         }
-        double chiSquare = 0;
-        for (int count : counts) {
-            chiSquare += (count - kExpected) * (count - kExpected) / kExpected;
-        }
-        // 153.7 is the chi-square quantile for 79 degrees of freedom at p = 1e-6.
-        EXPECT_LT(chiSquare, 153.7) << "value " << position << " after seeding";
+        EXPECT_LT(UniformChiSquare(counts, kSeeds), kUniformCritical)
+            << "value " << position << " after seeding";
     }
 }
 
@@ -127,8 +166,8 @@ TEST(ClockSeededRandom, SeedsFromTheTimeOfDayUnlessToldOtherwise) {
     platform::ClockSeededRandom fromClock;
     std::int64_t at = 0;
     ASSERT_TRUE(ReadWithinOneMillisecond([&fromClock] { fromClock.Randomize(); }, at));
-    platform::ClockSeededRandom seeded;
-    seeded.Seed(static_cast<std::uint32_t>(at));
+    platform::ClockSeededRandom seeded([at] { return static_cast<std::uint32_t>(at); });
+    seeded.Randomize();
     EXPECT_EQ(Sequence(fromClock, 50), Sequence(seeded, 50)) << "seeded at " << at;
 }
 
