@@ -19,6 +19,7 @@
 #include "platform/qt_translations.h"
 #include "platform/sized_icon.h"
 #include "platform/utf8_character_type.h"
+#include "platform/window_placement.h"
 
 int main(int argc, char** argv) {
     if (const auto answer = EarlyAnswer(argc, argv, VIROLA_VERSION)) {
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     TForm1 mainWindow(game, helpWindow, random);
     platform::ReportMissingFaces();
     mainWindow.show();
+    // Where -geometry asked for a place, Qt has just put the window there, off the screen or not.
+    platform::KeepOnScreen(mainWindow);
     // The icon's other sizes, up to 256 pixels for docks and window switchers, once the window
     // is on the screen: the window system takes every size at once, which start-up need not wait
     // for.

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -24,14 +25,33 @@ QPoint PlaceOnScreen(QPoint designPlace, QSize frameSize, const QRect& available
             PlaceAlong(designPlace.y(), frameSize.height(), available.y(), available.height())};
 }
 
-void MoveOnScreen(QWidget& window, QPoint designPlace) {
-    QScreen* screen = QGuiApplication::screenAt(designPlace);
+namespace {
+// The place on the screen that holds this one (or the primary screen) nearest to it.
+QPoint NearestOnScreen(const QWidget& window, QPoint place) {
+    QScreen* screen = QGuiApplication::screenAt(place);
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
     const QSize frame = window.size() + kDesignFrame;
-    window.move(screen == nullptr ? designPlace
-                                  : PlaceOnScreen(designPlace, frame, screen->availableGeometry()));
+    return screen == nullptr ? place : PlaceOnScreen(place, frame, screen->availableGeometry());
+}
+}  // namespace
+
+void MoveOnScreen(QWidget& window, QPoint designPlace) {
+    window.move(NearestOnScreen(window, designPlace));
+}
+
+void KeepOnScreen(QWidget& window) {
+    // Qt has placed the window's frame already, so the frame is moved as it was placed.
+    QWindow* shown = window.windowHandle();
+    if (shown == nullptr) {
+        return;
+    }
+    const QPoint place = shown->framePosition();
+    const QPoint onScreen = NearestOnScreen(window, place);
+    if (onScreen != place) {
+        shown->setFramePosition(onScreen);
+    }
 }
 
 }  // namespace platform

@@ -19,4 +19,8 @@ QPoint PlaceOnScreen(QPoint designPlace, QSize frameSize, const QRect& available
 // client area.
 void MoveOnScreen(QWidget& window, QPoint designPlace);
 
+// Moves a window just shown the least way onto its screen where it is not wholly on it: where
+// Qt put it as the command line's -geometry asked.
+void KeepOnScreen(QWidget& window);
+
 }  // namespace platform
