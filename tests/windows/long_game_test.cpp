@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include <cstdlib>
+#include <iostream>
 #include <vector>
 
 #include "game/prize_table.h"
@@ -136,6 +137,8 @@ TEST_F(LongGame, QuickPickAndDrawInOneMillisecondAreIndependent) {
     }
     EXPECT_EQ(hits[10], 0) << "a ticket drew all its picks";
     const fairness::ChiSquare chi = fairness::PooledChiSquare(hits, law);
+    std::cout << "hits 0 ... 10 of " << kTickets << " tickets: " << testing::PrintToString(hits)
+              << "; chi2 " << chi.statistic << ", df " << chi.degreesOfFreedom << '\n';
     EXPECT_LT(chi.statistic, fairness::ChiSquareCritical(chi.degreesOfFreedom, 1e-6))
         << testing::PrintToString(hits);
 }
