@@ -15,7 +15,7 @@ constexpr std::string_view kHelp =
 
 }  // namespace
 
-std::optional<std::string> EarlyAnswer(int argumentCount, const char* const* arguments,
+std::optional<std::string> earlyAnswer(int argumentCount, const char* const* arguments,
                                        std::string_view version) {
     for (int i = 1; i < argumentCount; ++i) {
         const std::string_view argument = arguments[i];

@@ -15,8 +15,8 @@
 #include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
-#include "platform/colour_label.h"
-#include "platform/selector.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/selector.h"
 #include "tests/support/game_application.h"
 #include "tests/support/scripted_random.h"
 
@@ -38,9 +38,9 @@ void BM_ResultPress(benchmark::State& bench) {
     std::vector<double> pressMicroseconds;
     for (auto _ : bench) {
         QTest::mouseClick(playAgain, Qt::LeftButton);
-        QTest::mouseClick(form1.Cell(79), Qt::LeftButton);
-        QTest::mouseClick(form1.Cell(80), Qt::LeftButton);
-        random.Append(draw);
+        QTest::mouseClick(form1.cellAt(79), Qt::LeftButton);
+        QTest::mouseClick(form1.cellAt(80), Qt::LeftButton);
+        random.append(draw);
         const auto start = std::chrono::steady_clock::now();
         QTest::mouseClick(result, Qt::LeftButton);
         const std::chrono::duration<double> press = std::chrono::steady_clock::now() - start;
@@ -60,7 +60,7 @@ BENCHMARK(BM_ResultPress)->Iterations(3000)->UseManualTime()->Unit(benchmark::kM
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing_support::PreferOffscreenPlatform();
+    testing_support::preferOffscreenPlatform();
     testing_support::GameApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -12,18 +12,18 @@ namespace {
 
 class SilentDesk final : public game::TicketDesk {
   public:
-    std::string StakeText() const override { return "1"; }
-    void SetPrizeText(const std::string&) override {}
-    void SetDayText(const std::string&) override {}
-    void Pause(int) override {}
-    void Alert(unsigned) override {}
-    void ShowMessage(const std::string&) override {}
-    void Terminate() override {}
+    std::string stakeText() const override { return "1"; }
+    void setPrizeText(const std::string&) override {}
+    void setDayText(const std::string&) override {}
+    void pause(int) override {}
+    void alert(unsigned) override {}
+    void showMessage(const std::string&) override {}
+    void terminate() override {}
 };
 
 void BM_WholeTicket(benchmark::State& bench) {
-    platform::ClockSeededRandom random;
-    random.Seed(42);
+    core::ClockSeededRandom random;
+    random.seed(42);
     SilentDesk desk;
     game::GameState state;
     state.GameSize = 10;
@@ -31,7 +31,7 @@ void BM_WholeTicket(benchmark::State& bench) {
     for (auto _ : bench) {
         state.Money = 1000;  // never bankrupt, never the goal
         state.Hits = 0;
-        random.Randomize();
+        random.randomize();
         for (int k = 1; k <= game::kDrawSize; ++k) {
             game::DrawDistinct(state, k, random);
             const auto drawn = state.Drawn[static_cast<std::size_t>(k - 1)];

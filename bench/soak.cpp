@@ -9,17 +9,17 @@
 
 #include <cstdio>
 
+#include "core/random.h"
 #include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
-#include "platform/core/random.h"
-#include "platform/selector.h"
+#include "platform/widgets/selector.h"
 #include "tests/support/game_application.h"
 #include "tests/support/key_typing.h"
 
 namespace {
 
-long ResidentKilobytes() {
+long residentKilobytes() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
@@ -32,19 +32,19 @@ long ResidentKilobytes() {
     return -1;
 }
 
-void Type(platform::Selector& selector, const char* text) {
+void type(platform::Selector& selector, const char* text) {
     selector.setFocus(Qt::TabFocusReason);
     selector.lineEdit()->selectAll();
-    testing_support::TypeText(selector.lineEdit(), QString::fromUtf8(text));
+    testing_support::typeText(selector.lineEdit(), QString::fromUtf8(text));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing_support::PreferOffscreenPlatform();
+    testing_support::preferOffscreenPlatform();
     testing_support::GameApplication application(argc, argv);
 
-    platform::ClockSeededRandom random;
+    core::ClockSeededRandom random;
     game::GameState game;
     TForm2 form2;
     TForm1 form1(game, form2, random, [] {});
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     closer.start(1);
 
     auto& gameSize = *form1.findChild<platform::Selector*>("ComboBox1");
-    Type(*form1.findChild<platform::Selector*>("ComboBox2"), "0");
+    type(*form1.findChild<platform::Selector*>("ComboBox2"), "0");
     auto* quickPick = form1.findChild<QPushButton*>("Button4");
     auto* result = form1.findChild<QPushButton*>("Button2");
     const char* sizes[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10"};
@@ -68,16 +68,16 @@ int main(int argc, char** argv) {
         // The focus moves between the boxes and the buttons as it does for a player; the
         // message boxes take the activation with them when they close.
         QApplication::setActiveWindow(&form1);
-        Type(gameSize, sizes[ticket % 9]);
+        type(gameSize, sizes[ticket % 9]);
         QTest::mouseClick(quickPick, Qt::LeftButton);
         QTest::mouseClick(result, Qt::LeftButton);
         QApplication::processEvents();
         if (ticket == 100) {
-            afterFirstHundred = ResidentKilobytes();
+            afterFirstHundred = residentKilobytes();
         }
         if (ticket % 1000 == 0 || ticket == 100) {
             std::printf("ticket %5d  resident %6ld kB  growth since ticket 100 %+ld kB\n", ticket,
-                        ResidentKilobytes(), ResidentKilobytes() - afterFirstHundred);
+                        residentKilobytes(), residentKilobytes() - afterFirstHundred);
             std::fflush(stdout);
         }
     }

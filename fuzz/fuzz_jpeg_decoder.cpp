@@ -1,4 +1,4 @@
-// platform::DecodeJpeg on arbitrary bytes: it must return, never crash nor end the process (the
+// core::decodeJpeg on arbitrary bytes: it must return, never crash nor end the process (the
 // fuzzer reports an exit() as a finding), and a picture it returns must be whole and within the
 // decoder's limits.
 
@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/core/jpeg_decoder.h"
+#include "core/jpeg_decoder.h"
 
 namespace {
 
-[[noreturn]] void Broken(const char* what) {
+[[noreturn]] void broken(const char* what) {
     std::fprintf(stderr, "DecodeJpeg: %s\n", what);
     std::abort();
 }
@@ -20,23 +20,23 @@ namespace {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const platform::JpegResult result = platform::DecodeJpeg(std::span(data, size));
+    const core::JpegResult result = core::decodeJpeg(std::span(data, size));
     if (!result.image) {
         if (result.error.empty()) {
-            Broken("no picture and no reason");
+            broken("no picture and no reason");
         }
         return 0;
     }
-    const platform::DecodedJpeg& image = *result.image;
+    const core::DecodedJpeg& image = *result.image;
     if (image.width <= 0 || image.height <= 0) {
-        Broken("a picture without pixels");
+        broken("a picture without pixels");
     }
-    if (image.width > platform::kMaxJpegSide || image.height > platform::kMaxJpegSide ||
-        std::int64_t{image.width} * image.height > platform::kMaxJpegPixels) {
-        Broken("a picture beyond the limits");
+    if (image.width > core::kMaxJpegSide || image.height > core::kMaxJpegSide ||
+        std::int64_t{image.width} * image.height > core::kMaxJpegPixels) {
+        broken("a picture beyond the limits");
     }
     if (image.rgb.size() != static_cast<std::size_t>(image.width) * image.height * 3) {
-        Broken("pixel bytes do not match the size");
+        broken("pixel bytes do not match the size");
     }
     return 0;
 }

@@ -23,7 +23,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/selector.h"
+#include "platform/widgets/selector.h"
 #include "tests/support/key_typing.h"
 
 namespace {
@@ -63,30 +63,30 @@ const std::array<Key, 22> kKeys = {{
     {Qt::Key_Return, Qt::NoModifier},    {Qt::Key_Escape, Qt::NoModifier},
 }};
 
-bool SameIgnoringCase(QChar a, QChar b) {
+bool sameIgnoringCase(QChar a, QChar b) {
     return a.toCaseFolded() == b.toCaseFolded();
 }
 
-bool BeginsWith(const QString& item, const QString& start) {
+bool beginsWith(const QString& item, const QString& start) {
     if (item.size() < start.size()) {
         return false;
     }
     for (qsizetype i = 0; i < start.size(); ++i) {
-        if (!SameIgnoringCase(item[i], start[i])) {
+        if (!sameIgnoringCase(item[i], start[i])) {
             return false;
         }
     }
     return true;
 }
 
-// The type-ahead rule, read from the comment on platform::TypeCharacter.
-platform::TypeAheadResult Model(const QStringList& items, const platform::LineState& before,
+// The type-ahead rule, read from the comment on platform::typeCharacter.
+platform::TypeAheadResult model(const QStringList& items, const platform::LineState& before,
                                 const QString& character) {
     const bool selected = before.selectionLength > 0;
     const QString looked =
         (selected ? before.text.left(before.selectionStart) : before.text) + character;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (BeginsWith(items[i], looked)) {
+        if (beginsWith(items[i], looked)) {
             const auto typed = static_cast<int>(looked.size());
             const auto end = static_cast<int>(items[i].size());
             return {{items[i], typed, end - typed, end}, static_cast<int>(i)};
@@ -103,7 +103,7 @@ platform::TypeAheadResult Model(const QStringList& items, const platform::LineSt
 // into a full line with nothing selected goes nowhere, and the caret stays.
 constexpr qsizetype kLineEditLimit = 32767;
 
-platform::LineState AsTheLineTakesIt(const platform::LineState& before,
+platform::LineState asTheLineTakesIt(const platform::LineState& before,
                                      const platform::TypeAheadResult& typed) {
     if (typed.item < 0 && before.selectionLength == 0 && before.text.size() >= kLineEditLimit) {
         return before;
@@ -111,14 +111,14 @@ platform::LineState AsTheLineTakesIt(const platform::LineState& before,
     return typed.line;
 }
 
-bool WithinText(const platform::LineState& line) {
+bool withinText(const platform::LineState& line) {
     const auto length = static_cast<int>(line.text.size());
     return line.selectionStart >= 0 && line.selectionLength >= 0 &&
            line.selectionStart + line.selectionLength <= length && line.cursor >= 0 &&
            line.cursor <= length;
 }
 
-std::string Show(const platform::LineState& line) {
+std::string show(const platform::LineState& line) {
     // Copying and pasting doubles a text up to the line's limit; its start and length say enough.
     const QString shown =
         line.text.size() > 80
@@ -128,7 +128,7 @@ std::string Show(const platform::LineState& line) {
            std::to_string(line.selectionLength) + " caret " + std::to_string(line.cursor);
 }
 
-[[noreturn]] void Broken(const std::string& what) {
+[[noreturn]] void broken(const std::string& what) {
     std::fprintf(stderr, "Selector: %s\n", what.c_str());
     std::abort();
 }
@@ -140,12 +140,12 @@ struct Stage {
         selector->setGeometry(10, 10, 120, 24);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) {
-            Broken("the window never showed");
+            broken("the window never showed");
         }
         QApplication::setActiveWindow(&window);
         selector->setFocus();
         if (selector->lineEdit()->maxLength() != kLineEditLimit) {
-            Broken("the line edit's length limit is not the model's");
+            broken("the line edit's length limit is not the model's");
         }
         QObject::connect(selector, &platform::Selector::changed, [this] { ++changes; });
     }
@@ -206,24 +206,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (action < kCharacters.size()) {
             const QString& character = kCharacters[action];
             done = "typing \"" + character.toStdString() + "\"";
-            const platform::TypeAheadResult expected = Model(items, before, character);
+            const platform::TypeAheadResult expected = model(items, before, character);
             typedAsItIs = expected.item < 0;
             const platform::TypeAheadResult rule =
-                platform::TypeCharacter(items, before, character);
+                platform::typeCharacter(items, before, character);
             if (!(rule.line == expected.line) || rule.item != expected.item) {
-                Broken(done + " on " + Show(before) + ": TypeCharacter gives " + Show(rule.line) +
+                broken(done + " on " + show(before) + ": TypeCharacter gives " + show(rule.line) +
                        " and item " + std::to_string(rule.item) + ", the model " +
-                       Show(expected.line) + " and item " + std::to_string(expected.item));
+                       show(expected.line) + " and item " + std::to_string(expected.item));
             }
-            testing_support::TypeText(target, character);
+            testing_support::typeText(target, character);
             const platform::LineState after = selector.lineState();
-            const platform::LineState taken = AsTheLineTakesIt(before, expected);
+            const platform::LineState taken = asTheLineTakesIt(before, expected);
             if (!(after == taken)) {
-                Broken(done + " on " + Show(before) + " gave " + Show(after) + ", the model " +
-                       Show(taken));
+                broken(done + " on " + show(before) + " gave " + show(after) + ", the model " +
+                       show(taken));
             }
             if (expected.item >= 0 && selector.currentIndex() != expected.item) {
-                Broken("a completion left another item current");
+                broken("a completion left another item current");
             }
         } else {
             const Key& key = kKeys[action - kCharacters.size()];
@@ -231,24 +231,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             QTest::keyClick(target, key.key, key.modifiers);
         }
 
-        if (!WithinText(selector.lineState())) {
-            Broken(done + " on " + Show(before) + " left the line at " +
-                   Show(selector.lineState()));
+        if (!withinText(selector.lineState())) {
+            broken(done + " on " + show(before) + " left the line at " +
+                   show(selector.lineState()));
         }
         const bool textChanged = selector.text() != before.text;
         const bool backspace = action >= kCharacters.size() &&
                                kKeys[action - kCharacters.size()].key == Qt::Key_Backspace;
         if (stage->changes != (textChanged || backspace || typedAsItIs ? 1 : 0)) {
-            Broken(done + " on " + Show(before) + (textChanged ? " changed" : " kept") +
+            broken(done + " on " + show(before) + (textChanged ? " changed" : " kept") +
                    " the text and fired changed() " + std::to_string(stage->changes) + " times");
         }
         for (int item = 0; item < selector.count(); ++item) {
             if (item >= items.size() || selector.itemText(item) != items[item]) {
-                Broken("the items changed");
+                broken("the items changed");
             }
         }
         if (selector.count() != items.size()) {
-            Broken("an item went missing");
+            broken("an item went missing");
         }
     }
     QApplication::processEvents();

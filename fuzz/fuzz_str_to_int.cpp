@@ -1,4 +1,4 @@
-// platform::StrToInt on arbitrary bytes, against a reference reader written from the interface
+// core::strToInt on arbitrary bytes, against a reference reader written from the interface
 // comment alone: digits are counted instead of accumulated under a limit, so the two share no
 // overflow logic. Any disagreement, in value, in failing or in the error text, aborts.
 
@@ -11,16 +11,16 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/str_to_int.h"
+#include "core/str_to_int.h"
 
 namespace {
 
-bool IsDecimal(char c) {
+bool isDecimal(char c) {
     return c >= '0' && c <= '9';
 }
 
-int HexValue(char c) {
-    if (IsDecimal(c)) {
+int hexValue(char c) {
+    if (isDecimal(c)) {
         return c - '0';
     }
     if (c >= 'a' && c <= 'f') {
@@ -32,14 +32,14 @@ int HexValue(char c) {
     return -1;
 }
 
-std::string_view WithoutLeadingZeros(std::string_view digits) {
+std::string_view withoutLeadingZeros(std::string_view digits) {
     while (!digits.empty() && digits.front() == '0') {
         digits.remove_prefix(1);
     }
     return digits;
 }
 
-std::optional<std::int32_t> Reference(std::string_view text) {
+std::optional<std::int32_t> reference(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
         ++i;
@@ -65,17 +65,17 @@ std::optional<std::int32_t> Reference(std::string_view text) {
 
     if (hex) {
         for (char c : digits) {
-            if (HexValue(c) < 0) {
+            if (hexValue(c) < 0) {
                 return std::nullopt;
             }
         }
-        const std::string_view significant = WithoutLeadingZeros(digits);
+        const std::string_view significant = withoutLeadingZeros(digits);
         if (significant.size() > 8) {
             return std::nullopt;
         }
         std::uint32_t pattern = 0;
         for (char c : significant) {
-            pattern = pattern * 16 + static_cast<std::uint32_t>(HexValue(c));
+            pattern = pattern * 16 + static_cast<std::uint32_t>(hexValue(c));
         }
         if (negative) {
             pattern = 0U - pattern;
@@ -86,11 +86,11 @@ std::optional<std::int32_t> Reference(std::string_view text) {
     }
 
     for (char c : digits) {
-        if (!IsDecimal(c)) {
+        if (!isDecimal(c)) {
             return std::nullopt;
         }
     }
-    const std::string_view significant = WithoutLeadingZeros(digits);
+    const std::string_view significant = withoutLeadingZeros(digits);
     if (significant.size() > 10) {
         return std::nullopt;
     }
@@ -105,7 +105,7 @@ std::optional<std::int32_t> Reference(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-[[noreturn]] void Mismatch(std::string_view text, const std::string& what) {
+[[noreturn]] void mismatch(std::string_view text, const std::string& what) {
     std::string shown;
     for (unsigned char c : text) {
         if (c >= 0x20 && c < 0x7F) {
@@ -124,19 +124,19 @@ std::optional<std::int32_t> Reference(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<std::int32_t> expected = Reference(text);
+    const std::optional<std::int32_t> expected = reference(text);
     try {
-        const std::int32_t value = platform::StrToInt(text);
+        const std::int32_t value = core::strToInt(text);
         if (!expected) {
-            Mismatch(text, "accepted as " + std::to_string(value) + ", the reference refuses it");
+            mismatch(text, "accepted as " + std::to_string(value) + ", the reference refuses it");
         }
         if (value != *expected) {
-            Mismatch(text, "read as " + std::to_string(value) + ", the reference reads " +
+            mismatch(text, "read as " + std::to_string(value) + ", the reference reads " +
                                std::to_string(*expected));
         }
-    } catch (const platform::ConvertError& error) {
+    } catch (const core::ConvertError& error) {
         if (expected) {
-            Mismatch(text, "refused, the reference reads " + std::to_string(*expected));
+            mismatch(text, "refused, the reference reads " + std::to_string(*expected));
         }
         // The whole text, each NUL written as U+2400 so that what(), a C string, is not cut there.
         std::string message = "'";
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         message += "' is not a valid integer value";
         if (std::strcmp(error.what(), message.c_str()) != 0) {
-            Mismatch(text, std::string("refused with the message ") + error.what());
+            mismatch(text, std::string("refused with the message ") + error.what());
         }
     }
     return 0;

@@ -5,19 +5,19 @@
 namespace game {
 
 namespace {
-std::uint16_t Candidate(platform::RandomSource& random) {
-    return static_cast<std::uint16_t>(random.Random(kHighestNumber) + 1);
+std::uint16_t candidate(core::RandomSource& random) {
+    return static_cast<std::uint16_t>(random.random(kHighestNumber) + 1);
 }
 }  // namespace
 
-void DrawDistinct(GameState& state, int k, platform::RandomSource& random) {
+void DrawDistinct(GameState& state, int k, core::RandomSource& random) {
     if (k < 1 || k > kDrawSize) {
         throw std::out_of_range("DrawDistinct: entry outside the draw");
     }
     auto entry = [&state](int index) -> std::uint16_t& {
         return state.Drawn[static_cast<std::size_t>(index - 1)];
     };
-    entry(k) = Candidate(random);
+    entry(k) = candidate(random);
     if (k == 1) {
         return;
     }
@@ -26,7 +26,7 @@ void DrawDistinct(GameState& state, int k, platform::RandomSource& random) {
         redo = false;
         for (int j = 1; j < k; ++j) {
             if (entry(j) == entry(k)) {
-                entry(k) = Candidate(random);
+                entry(k) = candidate(random);
                 redo = true;
             }
         }

@@ -20,7 +20,7 @@ constexpr std::array<std::array<std::int32_t, 11>, 9> kFactors{{
 }};
 }  // namespace
 
-std::int32_t PrizeTable::Factor(std::int32_t gameSize, std::int32_t hits) {
+std::int32_t PrizeTable::factor(std::int32_t gameSize, std::int32_t hits) {
     if (gameSize < kSmallestGame || gameSize > kLargestGame || hits < 0 || hits > gameSize) {
         return 0;
     }

@@ -11,7 +11,7 @@ class PrizeTable {
     static constexpr std::int32_t kLargestGame = 10;
 
     // Zero for every pair the table does not list, any game size outside 2 ... 10 included.
-    static std::int32_t Factor(std::int32_t gameSize, std::int32_t hits);
+    static std::int32_t factor(std::int32_t gameSize, std::int32_t hits);
 };
 
 }  // namespace game

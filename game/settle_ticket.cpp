@@ -2,34 +2,34 @@
 
 #include <string>
 
+#include "core/str_to_int.h"
 #include "game/prize_table.h"
 #include "game/wrapping_arithmetic.h"
-#include "platform/core/str_to_int.h"
 
 namespace game {
 
 void SettleTicket(GameState& state, TicketDesk& desk) {
-    state.PrizeFactor = PrizeTable::Factor(state.GameSize, state.Hits);
-    const std::int32_t stake = platform::StrToInt(desk.StakeText());
-    const std::int32_t win = WrapMul(stake, state.PrizeFactor);
-    state.DayNo = WrapAdd(state.DayNo, 1);
-    desk.SetPrizeText(kPrizePrefix);
-    state.Money = WrapAdd(state.Money, win);
-    desk.SetDayText(kDayPrefix + std::to_string(state.DayNo));
-    state.Money = WrapSub(state.Money, platform::StrToInt(desk.StakeText()));
+    state.PrizeFactor = PrizeTable::factor(state.GameSize, state.Hits);
+    const std::int32_t stake = core::strToInt(desk.stakeText());
+    const std::int32_t win = wrapMul(stake, state.PrizeFactor);
+    state.DayNo = wrapAdd(state.DayNo, 1);
+    desk.setPrizeText(kPrizePrefix);
+    state.Money = wrapAdd(state.Money, win);
+    desk.setDayText(kDayPrefix + std::to_string(state.DayNo));
+    state.Money = wrapSub(state.Money, core::strToInt(desk.stakeText()));
 
     if (state.PrizeFactor > 0) {
-        desk.Pause(kWinPauseMs);
-        desk.Alert(kWinSound);
-        desk.ShowMessage(kWinMessage);
-        desk.SetPrizeText(kPrizePrefix + std::to_string(win));
+        desk.pause(kWinPauseMs);
+        desk.alert(kWinSound);
+        desk.showMessage(kWinMessage);
+        desk.setPrizeText(kPrizePrefix + std::to_string(win));
     }
     if (state.Money > kGoal) {
-        desk.ShowMessage(kGoalMessage);
+        desk.showMessage(kGoalMessage);
     }
     if (state.Money < 1) {
-        desk.ShowMessage(kBankruptMessage);
-        desk.Terminate();
+        desk.showMessage(kBankruptMessage);
+        desk.terminate();
     }
 }
 

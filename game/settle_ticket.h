@@ -19,7 +19,7 @@ inline constexpr unsigned kWinSound = 220;
 
 // Closes a drawn ticket: looks up the prize, pays it, charges the stake, counts the day, writes the
 // read-outs and tells the player. A stake text that is not a whole number throws
-// platform::ConvertError before anything but PrizeFactor has changed.
+// core::ConvertError before anything but PrizeFactor has changed.
 void SettleTicket(GameState& state, TicketDesk& desk);
 
 }  // namespace game

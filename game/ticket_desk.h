@@ -10,15 +10,15 @@ class TicketDesk {
   public:
     virtual ~TicketDesk() = default;
 
-    virtual std::string StakeText() const = 0;
-    virtual void SetPrizeText(const std::string& text) = 0;
-    virtual void SetDayText(const std::string& text) = 0;
-    virtual void Pause(int milliseconds) = 0;
-    virtual void Alert(unsigned sound) = 0;
+    virtual std::string stakeText() const = 0;
+    virtual void setPrizeText(const std::string& text) = 0;
+    virtual void setDayText(const std::string& text) = 0;
+    virtual void pause(int milliseconds) = 0;
+    virtual void alert(unsigned sound) = 0;
     // A modal message box; returns once the player has closed it.
-    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void showMessage(const std::string& text) = 0;
     // Ends the process at once; the real desk never returns.
-    virtual void Terminate() = 0;
+    virtual void terminate() = 0;
 };
 
 }  // namespace game

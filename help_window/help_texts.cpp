@@ -2,7 +2,7 @@
 
 namespace help_texts {
 
-QString Introduction() {
+QString introduction() {
     return QStringLiteral("Игра написана зимой 2026 года. Она повторяет настоящую лотерею.") +
            QString(15, ' ') + QStringLiteral("Основные правила.") + QString(18, ' ') +
            QStringLiteral(

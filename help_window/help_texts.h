@@ -6,7 +6,7 @@
 // runs on into the third.
 namespace help_texts {
 
-QString Introduction();
+QString introduction();
 extern const char kChoosing[];
 extern const char kPlaying[];
 extern const char kCredits[];

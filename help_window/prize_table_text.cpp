@@ -4,12 +4,12 @@
 
 #include "game/prize_table.h"
 
-QString PrizeTableText(std::int32_t smallestGame, std::int32_t largestGame) {
+QString prizeTableText(std::int32_t smallestGame, std::int32_t largestGame) {
     QStringList games;
     for (std::int32_t size = smallestGame; size <= largestGame; ++size) {
         QStringList prizes;
         for (std::int32_t hits = 0; hits <= size; ++hits) {
-            const std::int32_t factor = game::PrizeTable::Factor(size, hits);
+            const std::int32_t factor = game::PrizeTable::factor(size, hits);
             if (factor > 0) {
                 prizes.append(QStringLiteral("угадано %1 — %2").arg(hits).arg(factor));
             }

@@ -6,4 +6,4 @@
 
 // The prize table of the games from smallestGame to largestGame numbers, in words: the text that
 // stands for its picture for those who cannot see it.
-QString PrizeTableText(std::int32_t smallestGame, std::int32_t largestGame);
+QString prizeTableText(std::int32_t smallestGame, std::int32_t largestGame);

@@ -7,15 +7,15 @@
 #include "assets/pictures.h"
 #include "help_window/help_texts.h"
 #include "help_window/prize_table_text.h"
-#include "platform/accessibility.h"
-#include "platform/colour_label.h"
-#include "platform/colours.h"
-#include "platform/fonts.h"
-#include "platform/jpeg_picture_box.h"
-#include "platform/picture_resources.h"
-#include "platform/pinned_colours.h"
-#include "platform/sized_icon.h"
-#include "platform/window_placement.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/desktop/window_placement.h"
+#include "platform/pictures/picture_resources.h"
+#include "platform/pictures/sized_icon.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/jpeg_picture_box.h"
+#include "platform/widgets/pinned_colours.h"
 
 TForm2* Form2 = nullptr;
 
@@ -24,7 +24,7 @@ namespace {
 // The window's designed outer size less the frame the main window is designed with.
 constexpr QSize kClientSize{636, 601};
 
-platform::ColourLabel* AddText(QWidget* parent, const char* name, QRect place,
+platform::ColourLabel* addText(QWidget* parent, const char* name, QRect place,
                                const QString& text) {
     auto* label = new platform::ColourLabel(parent);
     label->setObjectName(name);
@@ -37,9 +37,9 @@ platform::ColourLabel* AddText(QWidget* parent, const char* name, QRect place,
     return label;
 }
 
-platform::ColourLabel* AddRule(QWidget* parent, const char* name, QRect place,
+platform::ColourLabel* addRule(QWidget* parent, const char* name, QRect place,
                                const QString& text) {
-    auto* label = AddText(parent, name, place, text);
+    auto* label = addText(parent, name, place, text);
     QFont font = label->font();
     font.setPixelSize(16);
     label->setFont(font);
@@ -47,7 +47,7 @@ platform::ColourLabel* AddRule(QWidget* parent, const char* name, QRect place,
     return label;
 }
 
-platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect place) {
+platform::JpegPictureBox* addPicture(QWidget* parent, const char* name, QRect place) {
     auto* picture =
         new platform::JpegPictureBox(parent, platform::JpegPictureBox::Placement::TopLeft);
     picture->setObjectName(name);
@@ -56,40 +56,40 @@ platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect pl
 }
 
 // A prize picture's name and, for those who cannot see it, its table in words.
-void DescribePrizes(platform::JpegPictureBox& picture, assets::pictures::GameSizes games) {
+void describePrizes(platform::JpegPictureBox& picture, assets::pictures::GameSizes games) {
     picture.setAccessibleName(
         QStringLiteral("Таблица выигрышей, игры из %1–%2 чисел").arg(games.first).arg(games.last));
-    picture.setAccessibleDescription(PrizeTableText(games.first, games.last));
+    picture.setAccessibleDescription(prizeTableText(games.first, games.last));
 }
 
 }  // namespace
 
 TForm2::TForm2() {
     Form2 = this;
-    platform::InstallAccessibleInterfaces();
+    platform::installAccessibleInterfaces();
     setWindowTitle("Помощь");
-    setWindowIcon(platform::SizedIcon(assets::pictures::kHelpIcons));
+    setWindowIcon(platform::sizedIcon(assets::pictures::kHelpIcons));
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     // Esc closes the help, as it closes other desktop games' help windows.
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     setAutoFillBackground(true);
     // Labels without a text colour of their own write in the classic black, whatever the theme.
-    platform::PinColours(*this, {{QPalette::Window, platform::colours::clFuchsia},
+    platform::pinColours(*this, {{QPalette::Window, platform::colours::clFuchsia},
                                  {QPalette::WindowText, platform::colours::clWindowText}});
-    setFont(platform::WindowFont(11));
+    setFont(platform::windowFont(11));
     resize(kClientSize);
-    platform::MoveOnScreen(*this, {356, 105});
+    platform::moveOnScreen(*this, {356, 105});
 
-    Image1 = AddPicture(this, "Image1", {0, 0, 145, 473});
-    Image2 = AddPicture(this, "Image2", {152, 0, 129, 385});
-    DescribePrizes(*Image1, assets::pictures::kPrizesSmallGames);
-    DescribePrizes(*Image2, assets::pictures::kPrizesLargeGames);
-    Label1 = AddRule(this, "Label1", {304, 8, 289, 161}, help_texts::Introduction());
-    Label2 = AddRule(this, "Label2", {296, 176, 289, 177}, help_texts::kChoosing);
-    Label3 = AddRule(this, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);
-    Label4 = AddText(this, "Label4", {8, 480, 242, 113}, help_texts::kCredits);
-    Label5 = AddText(this, "Label5", {160, 392, 129, 57}, help_texts::kDraw);
+    Image1 = addPicture(this, "Image1", {0, 0, 145, 473});
+    Image2 = addPicture(this, "Image2", {152, 0, 129, 385});
+    describePrizes(*Image1, assets::pictures::kPrizesSmallGames);
+    describePrizes(*Image2, assets::pictures::kPrizesLargeGames);
+    Label1 = addRule(this, "Label1", {304, 8, 289, 161}, help_texts::introduction());
+    Label2 = addRule(this, "Label2", {296, 176, 289, 177}, help_texts::kChoosing);
+    Label3 = addRule(this, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);
+    Label4 = addText(this, "Label4", {8, 480, 242, 113}, help_texts::kCredits);
+    Label5 = addText(this, "Label5", {160, 392, 129, 57}, help_texts::kDraw);
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -100,7 +100,7 @@ void TForm2::showEvent(QShowEvent* event) {
             {Image1, assets::pictures::kPrizesSmall}, {Image2, assets::pictures::kPrizesLarge}};
         for (const auto& [box, resource] : pictures) {
             if (!box->loadResource(resource)) {
-                platform::ReportMissingPicture(resource);
+                platform::reportMissingPicture(resource);
             }
         }
         picturesLoaded_ = true;

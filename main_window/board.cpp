@@ -6,10 +6,10 @@
 
 #include "main_window/board_cell.h"
 #include "main_window/cell_state.h"
-#include "platform/announcer.h"
-#include "platform/colours.h"
-#include "platform/fonts.h"
-#include "platform/shared_captions.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/shared_captions.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int kRows = game::kHighestNumber / kColumns;
 constexpr QRect kPlace{144, 88, 321, 185};
 
 // Where cell n lies on the window: 8 rows of 10, and some cells 2 pixels to the right of the grid.
-QRect CellPlace(int number) {
+QRect cellPlace(int number) {
     const int row = (number - 1) / kColumns;
     const int column = (number - 1) % kColumns;
     const bool shifted = (number >= 32 && number <= 37) || (number >= 41 && number <= 49) ||
@@ -40,7 +40,7 @@ class AccessibleBoard final : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+QAccessibleInterface* createInterface(const QString& className, QObject* object) {
     if (className == Board::staticMetaObject.className()) {
         return new AccessibleBoard(static_cast<Board*>(object));
     }
@@ -51,7 +51,7 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 
 Board::Board(QWidget* parent, platform::Announcer& announcer)
     : QWidget(parent), announcer_(announcer) {
-    QAccessible::installFactory(CreateInterface);
+    QAccessible::installFactory(createInterface);
     setObjectName("Board");
     setAccessibleName("Числа");
     setGeometry(kPlace);
@@ -62,25 +62,25 @@ Board::Board(QWidget* parent, platform::Announcer& announcer)
 }
 
 void Board::createCells() {
-    QFont font = platform::WindowFont(11);
+    QFont font = platform::windowFont(11);
     font.setBold(true);
     QStringList captions;
     for (int number = 1; number <= game::kHighestNumber; ++number) {
-        captions.append(CellCaption(number));
+        captions.append(cellCaption(number));
     }
     const auto* shared = new platform::SharedCaptions(this, font, captions);
     for (int number = 1; number <= game::kHighestNumber; ++number) {
         auto* cell = new BoardCell(this);
         cell->setObjectName(QStringLiteral("L%1").arg(number));
-        cell->setGeometry(CellPlace(number).translated(-kPlace.topLeft()));
-        cell->setText(CellCaption(number));
+        cell->setGeometry(cellPlace(number).translated(-kPlace.topLeft()));
+        cell->setText(cellCaption(number));
         cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         cell->setFont(font);
         cell->shareCaptions(shared);
         cell->setTextColour(platform::colours::clRed);
         cell->setCursor(Qt::UpArrowCursor);
         cell->setAccessibleName(QString::number(number));
-        SetState(*cell, CellState::Free);
+        setState(*cell, CellState::Free);
         cells_[static_cast<std::size_t>(number - 1)] = cell;
     }
 }
@@ -91,7 +91,7 @@ BoardCell* Board::cell(int number) const {
 
 void Board::reset() {
     for (BoardCell* cell : cells_) {
-        SetState(*cell, CellState::Free);
+        setState(*cell, CellState::Free);
     }
 }
 
@@ -194,7 +194,7 @@ void Board::choose() {
     // A reader does not speak a changed description of the focused cell, so the state it now
     // shows is said aloud.
     announcer_.announce(QStringLiteral("%1 %2").arg(current_).arg(
-        SpokenState(StateOf(chosen).value_or(CellState::Free))));
+        spokenState(stateOf(chosen).value_or(CellState::Free))));
 }
 
 void Board::tellReadersTheFocus() {

@@ -27,7 +27,7 @@ class AccessibleCell final : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+QAccessibleInterface* createInterface(const QString& className, QObject* object) {
     if (className == BoardCell::staticMetaObject.className()) {
         return new AccessibleCell(static_cast<BoardCell*>(object));
     }
@@ -39,7 +39,7 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 BoardCell::BoardCell(QWidget* parent) : platform::ColourLabel(parent) {
     // Qt keeps the first accessible object it makes for a widget, so the cell's own kind must be
     // known before anyone can ask; installing it again does nothing.
-    QAccessible::installFactory(CreateInterface);
+    QAccessible::installFactory(createInterface);
 }
 
 bool BoardCell::holdsFocus() const {

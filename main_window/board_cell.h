@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colour_label.h"
+#include "platform/widgets/colour_label.h"
 
 // A cell of the board. Screen readers see it as a button, named by its number and described by
 // its state, whose press action clicks it as the mouse does. The cell itself never takes the

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "platform/colours.h"
-#include "platform/core/str_to_int.h"
+#include "core/str_to_int.h"
+#include "platform/widgets/colours.h"
 
 namespace {
 constexpr std::array kAllStates = {CellState::Free, CellState::Chosen, CellState::Guessed,
                                    CellState::Missed};
 
-QColor ColourOf(CellState state) {
+QColor colourOf(CellState state) {
     using namespace platform::colours;
     switch (state) {
         case CellState::Free:
@@ -25,7 +25,7 @@ QColor ColourOf(CellState state) {
 }
 }  // namespace
 
-QString SpokenState(CellState state) {
+QString spokenState(CellState state) {
     switch (state) {
         case CellState::Free:
             return "свободно";
@@ -39,26 +39,26 @@ QString SpokenState(CellState state) {
     return {};
 }
 
-std::optional<CellState> StateOf(const platform::ColourLabel& cell) {
+std::optional<CellState> stateOf(const platform::ColourLabel& cell) {
     for (CellState state : kAllStates) {
-        if (cell.background() == ColourOf(state)) {
+        if (cell.background() == colourOf(state)) {
             return state;
         }
     }
     return std::nullopt;
 }
 
-bool IsInState(const platform::ColourLabel& cell, CellState state) {
-    return cell.background() == ColourOf(state);
+bool isInState(const platform::ColourLabel& cell, CellState state) {
+    return cell.background() == colourOf(state);
 }
 
-void SetState(platform::ColourLabel& cell, CellState state) {
-    cell.setBackground(ColourOf(state));
+void setState(platform::ColourLabel& cell, CellState state) {
+    cell.setBackground(colourOf(state));
     // A screen reader cannot see the colour, so the state is also said in words.
-    cell.setAccessibleDescription(SpokenState(state));
+    cell.setAccessibleDescription(spokenState(state));
 }
 
-QString CellCaption(int number) {
+QString cellCaption(int number) {
     return QStringLiteral("[ %1 ]").arg(number);
 }
 
@@ -66,5 +66,5 @@ std::int32_t CellNumber(const platform::ColourLabel& cell) {
     // Between the opening "[ " and the closing " ]" stand one digit or two.
     const QString caption = cell.text().trimmed();
     const auto digits = caption.size() - 4;
-    return platform::StrToInt(caption.mid(2, digits).toStdString());
+    return core::strToInt(caption.mid(2, digits).toStdString());
 }

@@ -14,8 +14,8 @@ void TForm1::Button4Click() {
     // twenty numbers.
     const int picks = std::min<std::int32_t>(state_.GameSize, game::kDrawSize);
     for (int i = 1; i <= picks; ++i) {
-        random_.Randomize();
+        random_.randomize();
         game::DrawDistinct(state_, i, random_);
-        SetState(*Cell(state_.Drawn[static_cast<std::size_t>(i - 1)]), CellState::Chosen);
+        setState(*cellAt(state_.Drawn[static_cast<std::size_t>(i - 1)]), CellState::Chosen);
     }
 }

@@ -6,9 +6,9 @@
 #include "main_window/cell_state.h"
 #include "main_window/tform1.h"
 #include "main_window/window_ticket_desk.h"
-#include "platform/announcer.h"
-#include "platform/colour_label.h"
-#include "platform/selector.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/selector.h"
 
 void TForm1::Button2Click() {
     if (state_.PicksLeft > 0) {
@@ -28,20 +28,20 @@ void TForm1::Button2Click() {
     if (state_.DrawsLeft == 1) {
         state_.DrawsLeft = 0;
     }
-    random_.Randomize();
+    random_.randomize();
     for (int k = 1; k <= game::kDrawSize; ++k) {
         std::array<bool, game::kHighestNumber> guessedNow{};
         game::DrawDistinct(state_, k, random_);
-        ColourDrawnNumber(k, guessedNow);
+        colourDrawnNumber(k, guessedNow);
     }
     game::SettleTicket(state_, *desk_);
     Label5->setText(QString::number(state_.Money));
-    announcer_->announce(TicketOutcome());
+    announcer_->announce(ticketOutcome());
 }
 
 // What a player who cannot see the board hears once the ticket is settled: the hits, the prize
 // read-out as it reads, and the purse.
-QString TForm1::TicketOutcome() const {
+QString TForm1::ticketOutcome() const {
     return QStringLiteral("Угадано %1 из %2. %3. Ваши деньги %4.")
         .arg(state_.Hits)
         .arg(state_.GameSize)
@@ -50,18 +50,18 @@ QString TForm1::TicketOutcome() const {
 
 // The cell of the drawn number turns Guessed when the player chose it, Missed otherwise; the
 // board's colours are the only record of the choice.
-void TForm1::ColourDrawnNumber(int k, std::array<bool, game::kHighestNumber>& guessedNow) {
+void TForm1::colourDrawnNumber(int k, std::array<bool, game::kHighestNumber>& guessedNow) {
     const int drawn = state_.Drawn[static_cast<std::size_t>(k - 1)];
     for (int n = 1; n <= game::kHighestNumber; ++n) {
-        platform::ColourLabel& cell = *Cell(n);
+        platform::ColourLabel& cell = *cellAt(n);
         bool& guessed = guessedNow[static_cast<std::size_t>(n - 1)];
-        if (IsInState(cell, CellState::Chosen) && CellNumber(cell) == drawn) {
-            SetState(cell, CellState::Guessed);
+        if (isInState(cell, CellState::Chosen) && CellNumber(cell) == drawn) {
+            setState(cell, CellState::Guessed);
             guessed = true;
-            state_.Hits = game::WrapAdd(state_.Hits, 1);
+            state_.Hits = game::wrapAdd(state_.Hits, 1);
         }
         if (drawn == n && !guessed) {
-            SetState(cell, CellState::Missed);
+            setState(cell, CellState::Missed);
         }
     }
 }

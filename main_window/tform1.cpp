@@ -9,43 +9,44 @@
 
 #include <utility>
 
+#include "core/str_to_int.h"
 #include "help_window/tform2.h"
 #include "main_window/board.h"
 #include "main_window/board_cell.h"
 #include "main_window/cell_state.h"
 #include "main_window/window_ticket_desk.h"
-#include "platform/colour_label.h"
-#include "platform/core/str_to_int.h"
-#include "platform/design_size.h"
-#include "platform/focus_ring.h"
-#include "platform/jpeg_picture_box.h"
-#include "platform/selector.h"
-#include "platform/window_placement.h"
+#include "platform/desktop/design_size.h"
+#include "platform/desktop/guarded.h"
+#include "platform/desktop/window_placement.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/focus_ring.h"
+#include "platform/widgets/jpeg_picture_box.h"
+#include "platform/widgets/selector.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 constexpr QSize kClientSize{500, 375};
 
-std::int32_t IntegerOf(const platform::Selector& selector) {
-    return platform::StrToInt(selector.text().toStdString());
+std::int32_t integerOf(const platform::Selector& selector) {
+    return core::strToInt(selector.text().toStdString());
 }
 }  // namespace
 
-TForm1::TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSource& random,
+TForm1::TForm1(game::GameState& state, TForm2& helpWindow, core::RandomSource& random,
                Terminator terminate, Pauser pause)
     : state_(state), helpWindow_(helpWindow), random_(random) {
     Form1 = this;
-    platform::SetMainWindow(this);
-    CreateControls();
+    platform::setMainWindow(this);
+    createControls();
     desk_ = std::make_unique<WindowTicketDesk>(*ComboBox2, *Label3, *Label9, std::move(terminate),
                                                std::move(pause));
-    ConnectHandlers();
-    platform::RunGuarded([this] { FormCreate(); });
+    connectHandlers();
+    platform::runGuarded([this] { FormCreate(); });
     // A window manager told that the size is fixed refuses drags and maximising by itself; once
     // it has granted a new size, asking it to undo that is not always honoured.
-    platform::SetDesignSize(*this, kClientSize);
-    platform::MoveOnScreen(*this, {237, 197});
+    platform::setDesignSize(*this, kClientSize);
+    platform::moveOnScreen(*this, {237, 197});
 }
 
 TForm1::~TForm1() {
@@ -58,40 +59,40 @@ TForm1::~TForm1() {
     }
 }
 
-platform::ColourLabel* TForm1::Cell(int number) const {
+platform::ColourLabel* TForm1::cellAt(int number) const {
     return board_->cell(number);
 }
 
-void TForm1::ConnectHandlers() {
-    using platform::Guarded;
+void TForm1::connectHandlers() {
+    using platform::guarded;
     for (int number = 1; number <= game::kHighestNumber; ++number) {
-        platform::ColourLabel* cell = Cell(number);
+        platform::ColourLabel* cell = cellAt(number);
         connect(cell, &platform::ColourLabel::clicked, this,
-                Guarded([this, cell] { CellClick(*cell); }));
+                guarded([this, cell] { cellClick(*cell); }));
     }
-    connect(ComboBox1, &platform::Selector::changed, this, Guarded([this] { ComboBox1Change(); }));
-    connect(ComboBox3, &platform::Selector::changed, this, Guarded([this] { ComboBox3Change(); }));
-    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(ComboBox1, &platform::Selector::changed, this, guarded([this] { ComboBox1Change(); }));
+    connect(ComboBox3, &platform::Selector::changed, this, guarded([this] { ComboBox3Change(); }));
+    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
     // F1 opens the help, as in other desktop games; it takes no focus and changes no tab order.
     connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
-            Guarded([this] { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
-    connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
-    connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
-    connect(qApp, &QApplication::focusChanged, this, [this] { FollowFocus(); });
-    connect(board_, &Board::currentMoved, this, [this] { FollowFocus(); });
+            guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
+    connect(Button4, &QPushButton::clicked, this, guarded([this] { Button4Click(); }));
+    connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
+    connect(board_, &Board::currentMoved, this, [this] { followFocus(); });
 }
 
 // The ring shows where the keys go: around the focused control, or on the board around its
 // current number; nowhere while the window does not have the keyboard.
-void TForm1::FollowFocus() {
+void TForm1::followFocus() {
     const QWidget* focused = QApplication::focusWidget();
     if (focused == nullptr || focused->window() != this) {
         focusRing_->surround(nullptr);
         return;
     }
     if (focused == board_) {
-        focusRing_->surround(Cell(board_->current()));
+        focusRing_->surround(cellAt(board_->current()));
         return;
     }
     while (focused->parentWidget() != this) {
@@ -111,9 +112,9 @@ void TForm1::FormCreate() {
         ComboBox2->addItem(QString::number(n));
     }
     ComboBox3->addItems({"1", "2", "3", "4", "5", "6", "7", "14", "28"});
-    state_.GameSize = IntegerOf(*ComboBox1);
+    state_.GameSize = integerOf(*ComboBox1);
     state_.PicksLeft = state_.GameSize;
-    state_.DrawsLeft = IntegerOf(*ComboBox3);
+    state_.DrawsLeft = integerOf(*ComboBox3);
     resize(Image2->width() + Image4->width() + 3, height());
     FormResize();
 }
@@ -127,26 +128,26 @@ void TForm1::FormResize() {
     // The board is drawn for one size only: every change of size springs back, except where the
     // window system would end the game for it; there the board keeps its place and size, and
     // the window's colour fills the rest.
-    if (size() == kClientSize || platform::WindowSystemSetsSize()) {
+    if (size() == kClientSize || platform::windowSystemSetsSize()) {
         return;
     }
     resize(width(), kClientSize.height());
     resize(kClientSize);
 }
 
-void TForm1::CellClick(platform::ColourLabel& cell) {
+void TForm1::cellClick(platform::ColourLabel& cell) {
     if (state_.PicksLeft >= 1) {
-        SetState(cell, CellState::Chosen);
+        setState(cell, CellState::Chosen);
         state_.PicksLeft -= 1;
     }
 }
 
 void TForm1::ComboBox1Change() {
-    const std::int32_t size = IntegerOf(*ComboBox1);
+    const std::int32_t size = integerOf(*ComboBox1);
     state_.GameSize = size;
     state_.PicksLeft = size;
     ResetBoard();
-    state_.DrawsLeft = IntegerOf(*ComboBox3);
+    state_.DrawsLeft = integerOf(*ComboBox3);
 }
 
 void TForm1::Button3Click() {
@@ -154,7 +155,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::ComboBox3Change() {
-    state_.DrawsLeft = IntegerOf(*ComboBox3);
+    state_.DrawsLeft = integerOf(*ComboBox3);
 }
 
 void TForm1::Button1Click() {

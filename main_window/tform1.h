@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/random.h"
 #include "game/game_state.h"
-#include "platform/application.h"
-#include "platform/core/random.h"
-#include "platform/pause_and_alert.h"
+#include "platform/desktop/application.h"
+#include "platform/desktop/pause_and_alert.h"
 
 namespace platform {
 class Announcer;
@@ -35,28 +35,28 @@ class TForm1 : public QWidget {
 
     // The window plays on state and shows helpWindow on «Помощь»; the game draws from random;
     // terminate ends the process on bankruptcy; pause makes the settlement's wait before a win.
-    TForm1(game::GameState& state, TForm2& helpWindow, platform::RandomSource& random,
-           Terminator terminate = platform::TerminateProcess, Pauser pause = platform::Pause);
+    TForm1(game::GameState& state, TForm2& helpWindow, core::RandomSource& random,
+           Terminator terminate = platform::terminateProcess, Pauser pause = platform::pause);
     ~TForm1() override;
 
-    platform::ColourLabel* Cell(int number) const;
+    platform::ColourLabel* cellAt(int number) const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     // In tform1_layout.cpp: the controls' places, looks and texts.
-    void CreateControls();
-    void CreatePictures();
-    void CreateLabels();
-    void CreateSelectors();
-    void CreateButtons();
+    void createControls();
+    void createPictures();
+    void createLabels();
+    void createSelectors();
+    void createButtons();
     // In tform1.cpp: the window's life and the handlers around a ticket.
-    void ConnectHandlers();
-    void FollowFocus();  // the focus ring goes where the keyboard focus is
+    void connectHandlers();
+    void followFocus();  // the focus ring goes where the keyboard focus is
     void FormCreate();
     void FormResize();
-    void CellClick(platform::ColourLabel& cell);
+    void cellClick(platform::ColourLabel& cell);
     void ComboBox1Change();
     void ComboBox3Change();
     void Button1Click();
@@ -64,13 +64,13 @@ class TForm1 : public QWidget {
     void ResetBoard();
     // In result_command.cpp: the result and its parts; in quick_pick.cpp: the quick pick.
     void Button2Click();
-    void ColourDrawnNumber(int k, std::array<bool, game::kHighestNumber>& guessedNow);
-    QString TicketOutcome() const;  // what readers hear after the draw
+    void colourDrawnNumber(int k, std::array<bool, game::kHighestNumber>& guessedNow);
+    QString ticketOutcome() const;  // what readers hear after the draw
     void Button4Click();
 
     game::GameState& state_;
     TForm2& helpWindow_;
-    platform::RandomSource& random_;
+    core::RandomSource& random_;
     std::unique_ptr<WindowTicketDesk> desk_;
 
     platform::JpegPictureBox* Image1 = nullptr;  // title banner

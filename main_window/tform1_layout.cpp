@@ -6,38 +6,38 @@
 #include "assets/pictures.h"
 #include "main_window/board.h"
 #include "main_window/tform1.h"
-#include "platform/accessibility.h"
-#include "platform/announcer.h"
-#include "platform/colour_label.h"
-#include "platform/colours.h"
-#include "platform/digital_clock.h"
-#include "platform/focus_ring.h"
-#include "platform/fonts.h"
-#include "platform/gif_animator.h"
-#include "platform/jpeg_picture_box.h"
-#include "platform/picture_resources.h"
-#include "platform/pinned_colours.h"
-#include "platform/push_button.h"
-#include "platform/selector.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/accessibility/announcer.h"
+#include "platform/pictures/picture_resources.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/digital_clock.h"
+#include "platform/widgets/focus_ring.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/gif_animator.h"
+#include "platform/widgets/jpeg_picture_box.h"
+#include "platform/widgets/pinned_colours.h"
+#include "platform/widgets/push_button.h"
+#include "platform/widgets/selector.h"
 
 using namespace platform::colours;
-using platform::WindowFont;
+using platform::windowFont;
 
 namespace {
 
-platform::JpegPictureBox* AddPicture(QWidget* parent, const char* name, QRect place,
+platform::JpegPictureBox* addPicture(QWidget* parent, const char* name, QRect place,
                                      platform::JpegPictureBox::Placement placement,
                                      const QString& resource) {
     auto* picture = new platform::JpegPictureBox(parent, placement);
     picture->setObjectName(name);
     picture->setGeometry(place);
     if (!picture->loadResource(resource)) {
-        platform::ReportMissingPicture(resource);
+        platform::reportMissingPicture(resource);
     }
     return picture;
 }
 
-platform::ColourLabel* AddLabel(QWidget* parent, const char* name, QRect place,
+platform::ColourLabel* addLabel(QWidget* parent, const char* name, QRect place,
                                 const QColor& background, const QString& text) {
     auto* label = new platform::ColourLabel(parent);
     label->setObjectName(name);
@@ -48,21 +48,21 @@ platform::ColourLabel* AddLabel(QWidget* parent, const char* name, QRect place,
     return label;
 }
 
-platform::ColourLabel* AddLegend(QWidget* parent, const char* name, QRect place,
+platform::ColourLabel* addLegend(QWidget* parent, const char* name, QRect place,
                                  const QColor& background, const QString& text) {
-    auto* label = AddLabel(parent, name, place, background, text);
+    auto* label = addLabel(parent, name, place, background, text);
     label->setTextColour(clRed);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }
 
 // A selector in its colour, with classic black text and a classic drop-down button.
-platform::Selector* AddSelector(QWidget* parent, const char* name, QRect place,
+platform::Selector* addSelector(QWidget* parent, const char* name, QRect place,
                                 const QColor& colour, const QString& text) {
     auto* selector = new platform::Selector(parent);
     selector->setObjectName(name);
     selector->setGeometry(place);
-    platform::PinColours(*selector, {{QPalette::Base, colour},
+    platform::pinColours(*selector, {{QPalette::Base, colour},
                                      {QPalette::Text, clWindowText},
                                      {QPalette::Button, clBtnFace},
                                      {QPalette::ButtonText, clWindowText}});
@@ -70,7 +70,7 @@ platform::Selector* AddSelector(QWidget* parent, const char* name, QRect place,
     return selector;
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, QRect place, const QString& text) {
+QPushButton* addButton(QWidget* parent, const char* name, QRect place, const QString& text) {
     auto* button = new platform::PushButton(text, parent);
     button->setObjectName(name);
     button->setGeometry(place);
@@ -79,95 +79,95 @@ QPushButton* AddButton(QWidget* parent, const char* name, QRect place, const QSt
 
 }  // namespace
 
-void TForm1::CreateControls() {
-    platform::InstallAccessibleInterfaces();
+void TForm1::createControls() {
+    platform::installAccessibleInterfaces();
     setWindowTitle("Вирола");
     // Task bars and icons show the application's title; the caption stays the window's own.
-    setWindowIconText(platform::ApplicationTitle());
+    setWindowIconText(platform::applicationTitle());
     setAutoFillBackground(true);
     // Labels take the window's text colour: the classic black, whatever the theme.
-    platform::PinColours(*this,
+    platform::pinColours(*this,
                          {{QPalette::Window, clYellow}, {QPalette::WindowText, clWindowText}});
-    setFont(WindowFont(11));
+    setFont(windowFont(11));
 
     announcer_ = new platform::Announcer(this);
-    CreatePictures();
+    createPictures();
     board_ = new Board(this, *announcer_);
-    CreateLabels();
+    createLabels();
     RxGIFAnimator1 = new platform::GifAnimator(this);
     RxGIFAnimator1->setObjectName("RxGIFAnimator1");
     RxGIFAnimator1->setGeometry(88, 168, 50, 59);
     if (!RxGIFAnimator1->loadResource(assets::pictures::kMascot)) {
-        platform::ReportMissingPicture(assets::pictures::kMascot);
+        platform::reportMissingPicture(assets::pictures::kMascot);
     }
     RxGIFAnimator1->setAccessibleName("Весёлый шарик");
-    CreateSelectors();
-    CreateButtons();
+    createSelectors();
+    createButtons();
 
     RxClock1 = new platform::DigitalClock(this);
     RxClock1->setObjectName("RxClock1");
     RxClock1->setGeometry(0, 0, 81, 17);
-    RxClock1->setBackground(FromBgr(16776176));
+    RxClock1->setBackground(fromBgr(16776176));
     RxClock1->setTextColour(clGreen);
     RxClock1->setAccessibleName("Часы");
     // Last, so it lies above every control it rings.
     focusRing_ = new platform::FocusRing(this);
 }
 
-void TForm1::CreatePictures() {
+void TForm1::createPictures() {
     using Placement = platform::JpegPictureBox::Placement;
     using namespace assets::pictures;
-    Image1 = AddPicture(this, "Image1", {0, 0, 497, 73}, Placement::TopLeft, kBanner);
-    Image2 = AddPicture(this, "Image2", {0, 72, 145, 161}, Placement::Centred, kDecoration);
-    Image3 = AddPicture(this, "Image3", {0, 72, 33, 41}, Placement::Centred, kSticker);
-    Image4 = AddPicture(this, "Image4", {136, 72, 358, 224}, Placement::SizedToPicture, kBoard);
+    Image1 = addPicture(this, "Image1", {0, 0, 497, 73}, Placement::TopLeft, kBanner);
+    Image2 = addPicture(this, "Image2", {0, 72, 145, 161}, Placement::Centred, kDecoration);
+    Image3 = addPicture(this, "Image3", {0, 72, 33, 41}, Placement::Centred, kSticker);
+    Image4 = addPicture(this, "Image4", {136, 72, 358, 224}, Placement::SizedToPicture, kBoard);
     Image1->setAccessibleName("Вирола");
     Image2->setAccessibleName("Лотерейный барабан");
     Image3->setAccessibleName("Играй!");
     Image4->setAccessibleName("Игровое поле");
 }
 
-void TForm1::CreateLabels() {
-    Label1 = AddLabel(this, "Label1", {0, 232, 137, 57}, clSkyBlue,
+void TForm1::createLabels() {
+    Label1 = addLabel(this, "Label1", {0, 232, 137, 57}, clSkyBlue,
                       "1-Выберите вариант игры 2,3,4,5,6,7,8,9,10-чисел зачеркиваем.");
-    Label2 = AddLabel(this, "Label2", {56, 312, 209, 17}, clSkyBlue,
+    Label2 = addLabel(this, "Label2", {56, 312, 209, 17}, clSkyBlue,
                       "2-Сделайте ставку 1,2,3,4,5,6,7,8,9,10");
-    Label3 = AddLabel(this, "Label3", {56, 336, 209, 17}, clSkyBlue, "выгрыш=");
+    Label3 = addLabel(this, "Label3", {56, 336, 209, 17}, clSkyBlue, "выгрыш=");
     for (platform::ColourLabel* label : {Label1, Label2, Label3}) {
         label->setWordWrap(true);
     }
-    Label4 = AddLabel(this, "Label4", {0, 112, 65, 13}, clBtnHighlight, "Ваши деньги");
-    Label5 = AddLabel(this, "Label5", {3, 128, 70, 25}, clCream, QString());
-    Label5->setFont(WindowFont(13));
+    Label4 = addLabel(this, "Label4", {0, 112, 65, 13}, clBtnHighlight, "Ваши деньги");
+    Label5 = addLabel(this, "Label5", {3, 128, 70, 25}, clCream, QString());
+    Label5->setFont(windowFont(13));
     Label5->setToolTip("что неверите");
-    Label6 = AddLegend(this, "Label6", {272, 336, 65, 17}, clBlue, "угадано");
-    Label7 = AddLegend(this, "Label7", {336, 335, 57, 18}, clYellow, "неугадал");
-    Label8 = AddLegend(this, "Label8", {392, 334, 57, 18}, clLime, "выбор");
-    Label9 = AddLabel(this, "Label9", {0, 160, 57, 13}, clBtnHighlight, "день-");
+    Label6 = addLegend(this, "Label6", {272, 336, 65, 17}, clBlue, "угадано");
+    Label7 = addLegend(this, "Label7", {336, 335, 57, 18}, clYellow, "неугадал");
+    Label8 = addLegend(this, "Label8", {392, 334, 57, 18}, clLime, "выбор");
+    Label9 = addLabel(this, "Label9", {0, 160, 57, 13}, clBtnHighlight, "день-");
     Label5->setAccessibleName("Ваши деньги");
     Label3->setAccessibleName("Выигрыш");
     Label9->setAccessibleName("День");
 }
 
-void TForm1::CreateSelectors() {
-    ComboBox1 = AddSelector(this, "ComboBox1", {0, 288, 57, 21}, clGradientInactiveCaption, "2");
-    ComboBox2 = AddSelector(this, "ComboBox2", {0, 312, 57, 21}, clGradientActiveCaption, "1");
-    ComboBox3 = AddSelector(this, "ComboBox3", {0, 336, 57, 21}, clWindow, "1");
-    ComboBox1->setFont(platform::FixedPitchFont(13));
+void TForm1::createSelectors() {
+    ComboBox1 = addSelector(this, "ComboBox1", {0, 288, 57, 21}, clGradientInactiveCaption, "2");
+    ComboBox2 = addSelector(this, "ComboBox2", {0, 312, 57, 21}, clGradientActiveCaption, "1");
+    ComboBox3 = addSelector(this, "ComboBox3", {0, 336, 57, 21}, clWindow, "1");
+    ComboBox1->setFont(platform::fixedPitchFont(13));
     // Screen readers name a selector by the instruction that labels it.
     Label1->setBuddy(ComboBox1);
     Label2->setBuddy(ComboBox2);
     ComboBox3->setAccessibleName("Число розыгрышей");
 }
 
-void TForm1::CreateButtons() {
-    Button1 = AddButton(this, "Button1", {408, 304, 57, 25}, "Помощь");
-    Button2 = AddButton(this, "Button2", {264, 304, 137, 25}, "Результат игры +1 день");
+void TForm1::createButtons() {
+    Button1 = addButton(this, "Button1", {408, 304, 57, 25}, "Помощь");
+    Button2 = addButton(this, "Button2", {264, 304, 137, 25}, "Результат игры +1 день");
     Button2->setToolTip("проверить лоторею");
-    Button3 = AddButton(this, "Button3", {336, 280, 81, 25}, "играть еще");
-    Button4 = AddButton(this, "Button4", {248, 280, 81, 25}, "Авто");
+    Button3 = addButton(this, "Button3", {336, 280, 81, 25}, "играть еще");
+    Button4 = addButton(this, "Button4", {248, 280, 81, 25}, "Авто");
     // Red text is all that is fixed here; a classic face behind it keeps it readable.
-    platform::PinColours(*Button4, {{QPalette::ButtonText, clRed}, {QPalette::Button, clBtnFace}});
+    platform::pinColours(*Button4, {{QPalette::ButtonText, clRed}, {QPalette::Button, clBtnFace}});
     Button1->setAccessibleDescription("Открыть правила игры и таблицу выигрышей");
     Button2->setAccessibleDescription("Разыграть 20 чисел и подсчитать выигрыш");
     Button3->setAccessibleDescription("Начать новый билет");

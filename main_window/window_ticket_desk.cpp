@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/colour_label.h"
-#include "platform/message_box.h"
-#include "platform/pause_and_alert.h"
-#include "platform/selector.h"
+#include "platform/desktop/message_boxes.h"
+#include "platform/desktop/pause_and_alert.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/selector.h"
 
 WindowTicketDesk::WindowTicketDesk(const platform::Selector& stake, platform::ColourLabel& prize,
                                    platform::ColourLabel& day, std::function<void()> terminate,
@@ -16,30 +16,30 @@ WindowTicketDesk::WindowTicketDesk(const platform::Selector& stake, platform::Co
       terminate_(std::move(terminate)),
       pause_(std::move(pause)) {}
 
-std::string WindowTicketDesk::StakeText() const {
+std::string WindowTicketDesk::stakeText() const {
     return stake_.text().toStdString();
 }
 
-void WindowTicketDesk::SetPrizeText(const std::string& text) {
+void WindowTicketDesk::setPrizeText(const std::string& text) {
     prize_.setText(QString::fromStdString(text));
 }
 
-void WindowTicketDesk::SetDayText(const std::string& text) {
+void WindowTicketDesk::setDayText(const std::string& text) {
     day_.setText(QString::fromStdString(text));
 }
 
-void WindowTicketDesk::Pause(int milliseconds) {
+void WindowTicketDesk::pause(int milliseconds) {
     pause_(milliseconds);
 }
 
-void WindowTicketDesk::Alert(unsigned sound) {
-    platform::Alert(sound);
+void WindowTicketDesk::alert(unsigned sound) {
+    platform::alert(sound);
 }
 
-void WindowTicketDesk::ShowMessage(const std::string& text) {
-    platform::ShowMessage(QString::fromStdString(text));
+void WindowTicketDesk::showMessage(const std::string& text) {
+    platform::showMessage(QString::fromStdString(text));
 }
 
-void WindowTicketDesk::Terminate() {
+void WindowTicketDesk::terminate() {
     terminate_();
 }

@@ -17,13 +17,13 @@ class WindowTicketDesk final : public game::TicketDesk {
                      platform::ColourLabel& day, std::function<void()> terminate,
                      std::function<void(int milliseconds)> pause);
 
-    std::string StakeText() const override;
-    void SetPrizeText(const std::string& text) override;
-    void SetDayText(const std::string& text) override;
-    void Pause(int milliseconds) override;
-    void Alert(unsigned sound) override;
-    void ShowMessage(const std::string& text) override;
-    void Terminate() override;
+    std::string stakeText() const override;
+    void setPrizeText(const std::string& text) override;
+    void setDayText(const std::string& text) override;
+    void pause(int milliseconds) override;
+    void alert(unsigned sound) override;
+    void showMessage(const std::string& text) override;
+    void terminate() override;
 
   private:
     const platform::Selector& stake_;

@@ -5,11 +5,11 @@
 
 namespace maths {
 
-long double Fraction::Value() const {
+long double Fraction::value() const {
     return static_cast<long double>(numerator) / static_cast<long double>(total);
 }
 
-std::uint64_t CheckedAdd(std::uint64_t a, std::uint64_t b) {
+std::uint64_t checkedAdd(std::uint64_t a, std::uint64_t b) {
     std::uint64_t sum = 0;
     if (__builtin_add_overflow(a, b, &sum)) {
         throw std::overflow_error("a count does not fit in 64 bits");
@@ -17,7 +17,7 @@ std::uint64_t CheckedAdd(std::uint64_t a, std::uint64_t b) {
     return sum;
 }
 
-std::uint64_t CheckedMultiply(std::uint64_t a, std::uint64_t b) {
+std::uint64_t checkedMultiply(std::uint64_t a, std::uint64_t b) {
     std::uint64_t product = 0;
     if (__builtin_mul_overflow(a, b, &product)) {
         throw std::overflow_error("a count does not fit in 64 bits");
@@ -25,7 +25,7 @@ std::uint64_t CheckedMultiply(std::uint64_t a, std::uint64_t b) {
     return product;
 }
 
-std::uint64_t Binomial(int n, int k) {
+std::uint64_t binomial(int n, int k) {
     if (k < 0 || n < 0 || k > n) {
         return 0;
     }
@@ -41,7 +41,7 @@ std::uint64_t Binomial(int n, int k) {
         const auto step = static_cast<std::uint64_t>(i);
         const std::uint64_t shared = std::gcd(ways, step);
         ways =
-            CheckedMultiply(ways / shared, static_cast<std::uint64_t>(n - k + i) / (step / shared));
+            checkedMultiply(ways / shared, static_cast<std::uint64_t>(n - k + i) / (step / shared));
     }
     return ways;
 }

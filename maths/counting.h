@@ -10,15 +10,15 @@ struct Fraction {
     std::uint64_t numerator = 0;
     std::uint64_t total = 1;
 
-    long double Value() const;
+    long double value() const;
 };
 
 // Sums and products of counts, or std::overflow_error where 64 bits do not hold them.
-std::uint64_t CheckedAdd(std::uint64_t a, std::uint64_t b);
-std::uint64_t CheckedMultiply(std::uint64_t a, std::uint64_t b);
+std::uint64_t checkedAdd(std::uint64_t a, std::uint64_t b);
+std::uint64_t checkedMultiply(std::uint64_t a, std::uint64_t b);
 
 // The number of ways to choose k of n, 0 when k is not in 0 ... n; exact, and
 // std::overflow_error only where 64 bits do not hold the result itself.
-std::uint64_t Binomial(int n, int k);
+std::uint64_t binomial(int n, int k);
 
 }  // namespace maths

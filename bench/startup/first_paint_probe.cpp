@@ -18,7 +18,7 @@
 
 namespace {
 
-int ReportDescriptor() {
+int reportDescriptor() {
     const char* named = std::getenv("FIRST_PAINT_REPORT_FD");
     return named != nullptr ? std::atoi(named) : STDERR_FILENO;
 }
@@ -31,19 +31,19 @@ class FirstPaintProbe final : public QObject {
             firstPaintSeen_ = true;
             // The window's own paint comes first; its children's and the flush to the screen
             // follow in the same pass. A queued call runs once that pass has returned.
-            QMetaObject::invokeMethod(this, &FirstPaintProbe::Report, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &FirstPaintProbe::report, Qt::QueuedConnection);
         }
         return false;
     }
 
   private:
-    void Report() {
+    void report() {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         char line[64];
         const int length =
             std::snprintf(line, sizeof line, "first_paint_ns %lld\n",
                           static_cast<long long>(std::chrono::nanoseconds(now).count()));
-        const ssize_t written = write(ReportDescriptor(), line, static_cast<std::size_t>(length));
+        const ssize_t written = write(reportDescriptor(), line, static_cast<std::size_t>(length));
         std::_Exit(written == length ? EXIT_SUCCESS : EXIT_FAILURE);
     }
 

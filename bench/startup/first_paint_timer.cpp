@@ -39,12 +39,12 @@ struct Run {
     long peakRssKib = 0;
 };
 
-double Milliseconds(const timeval& span) {
+double milliseconds(const timeval& span) {
     return static_cast<double>(span.tv_sec) * 1e3 + static_cast<double>(span.tv_usec) / 1e3;
 }
 
 // The probe's clock.
-long long MonotonicNanoseconds() {
+long long monotonicNanoseconds() {
     return std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -57,15 +57,15 @@ class Pipe {
         }
     }
     ~Pipe() {
-        CloseWriting();
+        closeWriting();
         close(ends_[0]);
     }
     Pipe(const Pipe&) = delete;
     Pipe& operator=(const Pipe&) = delete;
 
-    int Reading() const { return ends_[0]; }
-    int Writing() const { return ends_[1]; }
-    void CloseWriting() {
+    int reading() const { return ends_[0]; }
+    int writing() const { return ends_[1]; }
+    void closeWriting() {
         if (ends_[1] >= 0) {
             close(ends_[1]);
             ends_[1] = -1;
@@ -78,7 +78,7 @@ class Pipe {
 
 // Everything the child writes to the report descriptor until it ends, or nullopt when it does
 // not end within the patience.
-std::optional<std::string> ReadReport(int descriptor) {
+std::optional<std::string> readReport(int descriptor) {
     std::string report;
     char buffer[256];
     for (;;) {
@@ -94,7 +94,7 @@ std::optional<std::string> ReadReport(int descriptor) {
     }
 }
 
-std::optional<long long> ReportedNanoseconds(std::string_view report) {
+std::optional<long long> reportedNanoseconds(std::string_view report) {
     constexpr std::string_view kKey = "first_paint_ns ";
     if (!report.starts_with(kKey)) {
         return std::nullopt;
@@ -109,10 +109,10 @@ std::optional<long long> ReportedNanoseconds(std::string_view report) {
     return nanoseconds;
 }
 
-Run TimeOnce(const std::string& program) {
+Run timeOnce(const std::string& program) {
     Pipe report;
     char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-    const long long started = MonotonicNanoseconds();
+    const long long started = monotonicNanoseconds();
     const pid_t child = fork();
     if (child < 0) {
         throw std::runtime_error("cannot fork");
@@ -120,17 +120,17 @@ Run TimeOnce(const std::string& program) {
     if (child == 0) {
         // Only calls that are safe between fork and exec. dup2 leaves the copy open across exec;
         // a pipe end that already has the number keeps its close-on-exec flag, so clear it.
-        const bool reported = report.Writing() == kReportDescriptor
+        const bool reported = report.writing() == kReportDescriptor
                                   ? fcntl(kReportDescriptor, F_SETFD, 0) == 0
-                                  : dup2(report.Writing(), kReportDescriptor) >= 0;
+                                  : dup2(report.writing(), kReportDescriptor) >= 0;
         if (!reported) {
             _exit(126);
         }
         execv(program.c_str(), arguments);
         _exit(127);
     }
-    report.CloseWriting();
-    const std::optional<std::string> text = ReadReport(report.Reading());
+    report.closeWriting();
+    const std::optional<std::string> text = readReport(report.reading());
     if (!text) {
         kill(child, SIGKILL);
     }
@@ -139,21 +139,21 @@ Run TimeOnce(const std::string& program) {
     if (wait4(child, &status, 0, &usage) != child) {
         throw std::runtime_error("cannot wait for " + program);
     }
-    const std::optional<long long> painted = text ? ReportedNanoseconds(*text) : std::nullopt;
+    const std::optional<long long> painted = text ? reportedNanoseconds(*text) : std::nullopt;
     if (!painted || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error(program + " ended without reporting its first frame");
     }
     return {static_cast<double>(*painted - started) / 1e6,
-            Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss};
+            milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime), usage.ru_maxrss};
 }
 
 template <typename T>
-T Median(std::vector<T> values) {
+T median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-void LoadTheProbe() {
+void loadTheProbe() {
     const std::string pluginDirectory = FIRST_PAINT_PLUGIN_DIR;
     const char* existing = std::getenv("QT_PLUGIN_PATH");
     const std::string path = existing != nullptr && *existing != '\0'
@@ -176,12 +176,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::vector<std::string> programs(argv + 2, argv + argc);
-    LoadTheProbe();
+    loadTheProbe();
     try {
         std::vector<std::vector<Run>> runs(programs.size());
         for (int round = 0; round <= rounds; ++round) {
             for (std::size_t p = 0; p < programs.size(); ++p) {
-                const Run run = TimeOnce(programs[p]);
+                const Run run = timeOnce(programs[p]);
                 if (round > 0) {
                     runs[p].push_back(run);
                 }
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
             const auto [fastest, slowest] = std::minmax_element(times.begin(), times.end());
             std::printf("%s\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%ld\n",
                         std::filesystem::path(programs[p]).filename().c_str(), times.size(),
-                        Median(times), *fastest, *slowest, Median(processorTimes), Median(peaks));
+                        median(times), *fastest, *slowest, median(processorTimes), median(peaks));
         }
     } catch (const std::exception& error) {
         std::cerr << "first_paint_timer: " << error.what() << '\n';

@@ -1,7 +1,7 @@
 // The pictures compiled into virola_assets, read back the way the windows read them.
 
 #include "assets/pictures.h"
-#include "platform/core/jpeg_decoder.h"
+#include "core/jpeg_decoder.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -38,7 +38,7 @@ constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 using IconTable = std::span<const std::pair<int, const char*>>;
 const IconTable kIconTables[] = {assets::pictures::kAppIcons, assets::pictures::kHelpIcons};
 
-QByteArray ReadResource(const char* path) {
+QByteArray readResource(const char* path) {
     QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
@@ -68,8 +68,8 @@ TEST(AssetsTest, EveryPictureIsStoredUncompressed) {
 TEST(AssetsTest, JpegPicturesDecodeWholeAtTheirSizes) {
     for (const JpegPicture& jpeg : kJpegs) {
         SCOPED_TRACE(jpeg.path);
-        const QByteArray bytes = ReadResource(jpeg.path);
-        const platform::JpegResult decoded = platform::DecodeJpeg(
+        const QByteArray bytes = readResource(jpeg.path);
+        const core::JpegResult decoded = core::decodeJpeg(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                           static_cast<std::size_t>(bytes.size())));
         ASSERT_TRUE(decoded.image.has_value()) << decoded.error;

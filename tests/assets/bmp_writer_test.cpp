@@ -1,6 +1,6 @@
 // The bitmap encoder of the icons, checked by reading what it writes with Qt's own BMP reader.
 
-#include "assets/generator/bmp_writer.h"
+#include "tools/picture_generator/bmp_writer.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -24,7 +24,7 @@ TEST(BmpWriterTest, KeepsEveryPixelAndItsTransparency) {
     }
     image.setPixel(0, 0, qRgba(0, 0, 0, 0));
     image.setPixel(4, 2, qRgba(255, 255, 255, 255));
-    ASSERT_TRUE(assets::WriteBmp(image, file.toStdString()));
+    ASSERT_TRUE(assets::writeBmp(image, file.toStdString()));
 
     EXPECT_EQ(QFileInfo(file).size(), 14 + 108 + 5 * 3 * 4);
     QImageReader reader(file, "bmp");
@@ -38,7 +38,7 @@ TEST(BmpWriterTest, KeepsEveryPixelAndItsTransparency) {
 TEST(BmpWriterTest, FailsWhereNoFileCanBeWritten) {
     QImage image(2, 2, QImage::Format_ARGB32);
     image.fill(Qt::red);
-    EXPECT_FALSE(assets::WriteBmp(image, "/nonexistent-directory/icon.bmp"));
+    EXPECT_FALSE(assets::writeBmp(image, "/nonexistent-directory/icon.bmp"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The GIF encoder, checked by decoding what it writes with Qt's own GIF reader.
 
-#include "assets/generator/gif_writer.h"
+#include "tools/picture_generator/gif_writer.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -20,7 +20,7 @@ struct Decoded {
     int loopCount = 0;
 };
 
-Decoded Decode(const std::vector<std::uint8_t>& gif) {
+Decoded decode(const std::vector<std::uint8_t>& gif) {
     QByteArray bytes(reinterpret_cast<const char*>(gif.data()), static_cast<qsizetype>(gif.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -37,7 +37,7 @@ Decoded Decode(const std::vector<std::uint8_t>& gif) {
 
 // A fixed scramble of `colours` colours: neighbours rarely repeat, so the code table fills up and
 // starts over many times, and codes of every width from 9 to 12 bits are written.
-QImage Noise(int width, int height, int colours) {
+QImage noise(int width, int height, int colours) {
     QImage image(width, height, QImage::Format_ARGB32);
     std::uint32_t state = 12345;
     for (int y = 0; y < height; ++y) {
@@ -53,9 +53,9 @@ QImage Noise(int width, int height, int colours) {
 TEST(GifWriterTest, UpTo255ColoursComeBackExactly) {
     for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(300, 200)}) {
         SCOPED_TRACE(size.width());
-        const std::vector<assets::GifFrame> frames{{Noise(size.width(), size.height(), 255), 80},
-                                                   {Noise(size.width(), size.height(), 3), 80}};
-        const Decoded decoded = Decode(assets::EncodeLoopingGif(frames, qRgb(255, 255, 0)));
+        const std::vector<assets::GifFrame> frames{{noise(size.width(), size.height(), 255), 80},
+                                                   {noise(size.width(), size.height(), 3), 80}};
+        const Decoded decoded = decode(assets::encodeLoopingGif(frames, qRgb(255, 255, 0)));
         ASSERT_EQ(decoded.frames.size(), frames.size());
         for (std::size_t i = 0; i < frames.size(); ++i) {
             EXPECT_EQ(decoded.frames[i], frames[i].image.convertToFormat(QImage::Format_ARGB32))
@@ -72,7 +72,7 @@ TEST(GifWriterTest, ManyColoursAreReducedToNearOnes) {
         }
     }
     const std::vector<assets::GifFrame> frames{{gradient, 100}};
-    const Decoded decoded = Decode(assets::EncodeLoopingGif(frames, qRgb(0, 0, 0)));
+    const Decoded decoded = decode(assets::encodeLoopingGif(frames, qRgb(0, 0, 0)));
     ASSERT_EQ(decoded.frames.size(), 1U);
     int worst = 0;
     for (int y = 0; y < gradient.height(); ++y) {
@@ -95,7 +95,7 @@ TEST(GifWriterTest, LessThanHalfCoveredPixelsBecomeTransparent) {
     image.setPixel(2, 0, qRgba(10, 200, 10, 128));
     image.setPixel(3, 0, qRgba(10, 10, 200, 255));
     const std::vector<assets::GifFrame> frames{{image, 80}};
-    const Decoded decoded = Decode(assets::EncodeLoopingGif(frames, qRgb(255, 255, 0)));
+    const Decoded decoded = decode(assets::encodeLoopingGif(frames, qRgb(255, 255, 0)));
     ASSERT_EQ(decoded.frames.size(), 1U);
     const QImage& frame = decoded.frames[0];
     EXPECT_EQ(qAlpha(frame.pixel(0, 0)), 0);
@@ -111,7 +111,7 @@ TEST(GifWriterTest, FramesKeepTheirDelaysAndTheAnimationLoopsForever) {
     ball.setPixel(1, 1, qRgb(255, 0, 0));
     moved.setPixel(4, 4, qRgb(255, 0, 0));
     const std::vector<assets::GifFrame> frames{{ball, 80}, {moved, 80}, {ball, 320}};
-    const Decoded decoded = Decode(assets::EncodeLoopingGif(frames, qRgb(255, 255, 0)));
+    const Decoded decoded = decode(assets::encodeLoopingGif(frames, qRgb(255, 255, 0)));
     EXPECT_EQ(decoded.loopCount, -1);
     EXPECT_EQ(decoded.delays, (std::vector<int>{80, 80, 320}));
     ASSERT_EQ(decoded.frames.size(), 3U);

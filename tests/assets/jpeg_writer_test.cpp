@@ -1,7 +1,7 @@
 // The JPEG encoder, checked by decoding what it writes with the program's own JPEG decoder.
 
-#include "assets/generator/jpeg_writer.h"
-#include "platform/core/jpeg_decoder.h"
+#include "tools/picture_generator/jpeg_writer.h"
+#include "core/jpeg_decoder.h"
 
 #include <QTemporaryDir>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file) {
+std::vector<std::uint8_t> readAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -24,7 +24,7 @@ class JpegWriterTest : public testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(directory_.isValid()); }
 
-    std::filesystem::path PathOf(const QString& name) const {
+    std::filesystem::path pathOf(const QString& name) const {
         return directory_.filePath(name).toStdString();
     }
 
@@ -33,7 +33,7 @@ class JpegWriterTest : public testing::Test {
 };
 
 TEST_F(JpegWriterTest, WritesAPictureThatDecodesToItsSizeAndColours) {
-    const std::filesystem::path file = PathOf(QStringLiteral("halves.jpg"));
+    const std::filesystem::path file = pathOf(QStringLiteral("halves.jpg"));
 
     // Odd sizes, so the last block row and column are partly outside the picture.
     QImage image(41, 23, QImage::Format_ARGB32_Premultiplied);
@@ -43,10 +43,10 @@ TEST_F(JpegWriterTest, WritesAPictureThatDecodesToItsSizeAndColours) {
             image.setPixel(x, y, qRgb(30, 110, 230));
         }
     }
-    ASSERT_TRUE(assets::WriteJpeg(image, file, 90));
+    ASSERT_TRUE(assets::writeJpeg(image, file, 90));
 
-    const std::vector<std::uint8_t> bytes = ReadAll(file);
-    const platform::JpegResult decoded = platform::DecodeJpeg(bytes);
+    const std::vector<std::uint8_t> bytes = readAll(file);
+    const core::JpegResult decoded = core::decodeJpeg(bytes);
     ASSERT_TRUE(decoded.image.has_value()) << decoded.error;
     ASSERT_EQ(decoded.image->width, 41);
     ASSERT_EQ(decoded.image->height, 23);
@@ -61,10 +61,10 @@ TEST_F(JpegWriterTest, WritesAPictureThatDecodesToItsSizeAndColours) {
 }
 
 TEST_F(JpegWriterTest, ReportsAFileItCannotCreate) {
-    const std::filesystem::path file = PathOf(QStringLiteral("missing/picture.jpg"));
+    const std::filesystem::path file = pathOf(QStringLiteral("missing/picture.jpg"));
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::white);
-    EXPECT_FALSE(assets::WriteJpeg(image, file, 90));
+    EXPECT_FALSE(assets::writeJpeg(image, file, 90));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ const QColor kCream(255, 251, 240);
 const QColor kFaceGrey(212, 208, 200);  // the classic button face, also the free cell's colour
 
 // How far two colours lie apart: the largest difference of one channel.
-int Distance(const QColor& a, const QColor& b) {
+int distance(const QColor& a, const QColor& b) {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                      std::abs(a.blue() - b.blue())});
 }
@@ -36,7 +36,7 @@ struct Shown {
     QColor text;
 };
 
-Shown Read(const QImage& shot) {
+Shown read(const QImage& shot) {
     QMap<QRgb, int> counts;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
@@ -53,8 +53,8 @@ Shown Read(const QImage& shot) {
     }
     QColor text = QColor::fromRgb(background);
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (Distance(QColor::fromRgb(it.key()), QColor::fromRgb(background)) >
-            Distance(text, QColor::fromRgb(background))) {
+        if (distance(QColor::fromRgb(it.key()), QColor::fromRgb(background)) >
+            distance(text, QColor::fromRgb(background))) {
             text = QColor::fromRgb(it.key());
         }
     }
@@ -77,7 +77,7 @@ class DarkTheme : public GameWindowTest {
     void playATicket() {
         clickCell(1);
         clickCell(2);
-        random.Append({1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
+        random.append({1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
         clickButton("Button2");
         ASSERT_EQ(readOuts().toStdString(), "99 | выгрыш= | день-1");
     }
@@ -142,11 +142,11 @@ TEST_F(DarkTheme, EveryTextKeepsItsColourOnItsBackground) {
         {"draw note", grab(help("Label5")), QColor(255, 0, 255), kBlack, 0},
     };
     for (const auto& look : looks) {
-        const Shown shown = Read(look.shot());
-        EXPECT_LE(Distance(shown.background, look.background), look.backgroundTolerance)
+        const Shown shown = read(look.shot());
+        EXPECT_LE(distance(shown.background, look.background), look.backgroundTolerance)
             << look.what << ": background " << shown.background.name().toStdString();
         // Text drawn smooth reaches its full colour in the middle of its strokes.
-        EXPECT_LE(Distance(shown.text, look.text), 40)
+        EXPECT_LE(distance(shown.text, look.text), 40)
             << look.what << ": text " << shown.text.name().toStdString();
     }
     EXPECT_TRUE(watcher.boxes().empty());

@@ -8,17 +8,17 @@
 namespace {
 
 // Runs xdotool with args and waits for it; the events it sends reach the game from the event loop.
-bool Xdotool(const QStringList& args) {
+bool xdotool(const QStringList& args) {
     return QProcess::execute("xdotool", args) == 0;
 }
 
-bool PressKey(const char* key) {
-    return Xdotool({"key", key});
+bool pressKey(const char* key) {
+    return xdotool({"key", key});
 }
 
-bool ClickAt(const QWidget& widget, QPoint where) {
+bool clickAt(const QWidget& widget, QPoint where) {
     const QPoint global = widget.mapToGlobal(where);
-    return Xdotool({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()),
+    return xdotool({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()),
                     "click", "1"});
 }
 
@@ -40,38 +40,38 @@ class FirstKey : public GameWindowTest {
 };
 
 TEST_F(FirstKey, TypesOverTheGameSizeRightAfterStartUp) {
-    ASSERT_TRUE(PressKey("1"));
+    ASSERT_TRUE(pressKey("1"));
     EXPECT_TRUE(shows("10", 10)) << box->text().toStdString();
     EXPECT_TRUE(watcher.boxes().empty());
 }
 
 TEST_F(FirstKey, TypesOverAnItemPickedFromTheList) {
-    ASSERT_TRUE(ClickAt(*box, {box->width() - 6, box->height() / 2}));
+    ASSERT_TRUE(clickAt(*box, {box->width() - 6, box->height() / 2}));
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
     const QRect five = list->visualRect(box->model()->index(3, 0));
-    ASSERT_TRUE(ClickAt(*list->viewport(), five.center()));
+    ASSERT_TRUE(clickAt(*list->viewport(), five.center()));
     ASSERT_TRUE(shows("5", 5)) << box->text().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible() && box->hasFocus(); }));
 
-    ASSERT_TRUE(PressKey("1"));
+    ASSERT_TRUE(pressKey("1"));
     EXPECT_TRUE(shows("10", 10)) << box->text().toStdString();
     EXPECT_TRUE(watcher.boxes().empty());
 }
 
 TEST_F(FirstKey, TypesOverTheTextWhenTheWindowIsActivatedAgain) {
-    ASSERT_TRUE(PressKey("7"));
+    ASSERT_TRUE(pressKey("7"));
     ASSERT_TRUE(shows("7", 7));
     box->lineEdit()->setCursorPosition(1);
 
     form2->show();
     form2->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form2.get()));
-    ASSERT_TRUE(Xdotool({"windowactivate", "--sync", QString::number(form1->winId())}));
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", QString::number(form1->winId())}));
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
 
-    ASSERT_TRUE(PressKey("1"));
+    ASSERT_TRUE(pressKey("1"));
     EXPECT_TRUE(shows("10", 10)) << box->text().toStdString();
     EXPECT_TRUE(watcher.boxes().empty());
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-int Grab(int argc, char** argv) {
+int grab(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
@@ -26,7 +26,7 @@ int Grab(int argc, char** argv) {
     return shot.save(arguments[6], "PNG") ? 0 : 1;
 }
 
-int Differ(int argc, char** argv) {
+int differ(int argc, char** argv) {
     const QImage first =
         QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     const QImage second =
@@ -61,7 +61,7 @@ int Differ(int argc, char** argv) {
     return 0;
 }
 
-int Bounds(char** argv) {
+int bounds(char** argv) {
     const QImage image =
         QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     const QColor colour(QString::fromLocal8Bit(argv[3]));
@@ -84,7 +84,7 @@ int Bounds(char** argv) {
     return 0;
 }
 
-int Colours(int argc, char** argv) {
+int colours(int argc, char** argv) {
     const QImage image =
         QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     if (image.isNull()) {
@@ -108,16 +108,16 @@ int Colours(int argc, char** argv) {
 int main(int argc, char** argv) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == "grab" && argc == 7) {
-        return Grab(argc, argv);
+        return grab(argc, argv);
     }
     if (mode == "differ" && argc >= 4) {
-        return Differ(argc, argv);
+        return differ(argc, argv);
     }
     if (mode == "bounds" && argc == 4) {
-        return Bounds(argv);
+        return bounds(argv);
     }
     if (mode == "colours" && argc >= 4) {
-        return Colours(argc, argv);
+        return colours(argc, argv);
     }
     std::fprintf(stderr,
                  "usage: screen_probe grab X Y W H FILE | differ A B [X,Y,W,H]... | "

@@ -39,13 +39,13 @@ struct Comparison {
     double from2x = 0;
 };
 
-int Channel(QRgb colour, int channel) {
+int channelOf(QRgb colour, int channel) {
     return channel == 0 ? qRed(colour) : channel == 1 ? qGreen(colour) : qBlue(colour);
 }
 
 // The mean of a file's colour over a rectangle of it, each pixel weighed by how much of it the
 // rectangle covers: what a device pixel shows of a picture scaled down smoothly.
-double Covered(const QImage& file, const QRectF& area, int channel) {
+double covered(const QImage& file, const QRectF& area, int channel) {
     double sum = 0;
     double weight = 0;
     for (int y = static_cast<int>(std::floor(area.top())); y < area.bottom(); ++y) {
@@ -56,21 +56,21 @@ double Covered(const QImage& file, const QRectF& area, int channel) {
                 std::min<double>(x + 1, area.right()) - std::max<double>(x, area.left());
             const int px = std::clamp(x, 0, file.width() - 1);
             const int py = std::clamp(y, 0, file.height() - 1);
-            sum += width * height * Channel(file.pixel(px, py), channel);
+            sum += width * height * channelOf(file.pixel(px, py), channel);
             weight += width * height;
         }
     }
     return sum / weight;
 }
 
-QRgb PixelUnder(const QImage& file, QPointF at) {
+QRgb pixelUnder(const QImage& file, QPointF at) {
     return file.pixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))) &
            0xFFFFFFU;
 }
 
 // Compares the device pixels over the picture's visible part, with the picture's top-left
 // corner on the device pixel `corner`.
-Comparison Compare(const QImage& grab, double ratio, const Shown& picture, QPoint corner,
+Comparison compare(const QImage& grab, double ratio, const Shown& picture, QPoint corner,
                    const QImage& file1x, const QImage& file2x) {
     Comparison result;
     for (int y = 0; y < grab.height(); ++y) {
@@ -95,11 +95,11 @@ Comparison Compare(const QImage& grab, double ratio, const Shown& picture, QPoin
             }
             const QRgb shown = grab.pixel(x, y) & 0xFFFFFFU;
             ++result.pixels;
-            result.sameAs1x += shown == PixelUnder(file1x, in1x.center()) ? 1 : 0;
-            result.sameAs2x += shown == PixelUnder(file2x, in2x.center()) ? 1 : 0;
+            result.sameAs1x += shown == pixelUnder(file1x, in1x.center()) ? 1 : 0;
+            result.sameAs2x += shown == pixelUnder(file2x, in2x.center()) ? 1 : 0;
             for (int channel = 0; channel < 3; ++channel) {
                 result.from2x +=
-                    std::abs(Channel(shown, channel) - Covered(file2x, in2x, channel)) / 3;
+                    std::abs(channelOf(shown, channel) - covered(file2x, in2x, channel)) / 3;
             }
         }
     }
@@ -110,12 +110,12 @@ Comparison Compare(const QImage& grab, double ratio, const Shown& picture, QPoin
 }
 
 // A file (an animation's first frame) read by Qt's own readers, apart from the game's decoding.
-QImage File(const QString& path) {
+QImage readFile(const QString& path) {
     return QImageReader(path).read().convertToFormat(QImage::Format_ARGB32);
 }
 
 // A frame of the animation as the window shows it: its transparent pixels in the window's yellow.
-QImage OnYellow(const QImage& frame) {
+QImage overYellow(const QImage& frame) {
     QImage shown(frame.size(), QImage::Format_RGB32);
     shown.fill(QColor(255, 255, 0));
     for (int y = 0; y < frame.height(); ++y) {
@@ -129,7 +129,7 @@ QImage OnYellow(const QImage& frame) {
 }
 
 // The window's part of a control that the controls made after it (which paint over it) leave.
-QRegion Uncovered(const QWidget& control) {
+QRegion uncovered(const QWidget& control) {
     QRegion region(control.geometry());
     bool after = false;
     for (const QObject* child : control.parentWidget()->children()) {
@@ -169,7 +169,7 @@ class ScreenRatioPictures : public GameWindowTest {
             SCOPED_TRACE(picture.name);
             const bool animation = picture.file.endsWith(".gif");
             const auto read = [&](const QString& file) {
-                return animation ? OnYellow(File(file)) : File(file);
+                return animation ? overYellow(readFile(file)) : readFile(file);
             };
             const QImage file1x = read(picture.file);
             QString name2x = picture.file;
@@ -183,7 +183,7 @@ class ScreenRatioPictures : public GameWindowTest {
             for (const double x : {std::floor(corner.x()), std::ceil(corner.x())}) {
                 for (const double y : {std::floor(corner.y()), std::ceil(corner.y())}) {
                     const Comparison there =
-                        Compare(grab, ratio, picture,
+                        compare(grab, ratio, picture,
                                 QPoint(static_cast<int>(x), static_cast<int>(y)), file1x, file2x);
                     if (seen.pixels == 0 || there.from2x < seen.from2x) {
                         seen = there;
@@ -213,7 +213,7 @@ TEST_F(ScreenRatioPictures, MainWindowPicturesAndAnimation) {
     movie->setPaused(true);
     ASSERT_TRUE(movie->jumpToFrame(0));
     const auto at = [this](const char* name, const char* file, QPoint origin) {
-        return Shown{name, file, origin, Uncovered(*control<QWidget>(name))};
+        return Shown{name, file, origin, uncovered(*control<QWidget>(name))};
     };
     expectAtDeviceResolution(*form1, {
                                          at("Image1", ":/pictures/banner.jpg", {0, 0}),
@@ -229,7 +229,7 @@ TEST_F(ScreenRatioPictures, HelpWindowPrizeTables) {
     form2->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
     const auto at = [this](const char* name, const char* file, QPoint origin) {
-        return Shown{name, file, origin, Uncovered(*control<QWidget>(name, form2.get()))};
+        return Shown{name, file, origin, uncovered(*control<QWidget>(name, form2.get()))};
     };
     expectAtDeviceResolution(*form2, {
                                          at("Image1", ":/pictures/prizes_small.jpg", {0, 0}),

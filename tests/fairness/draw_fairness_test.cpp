@@ -1,4 +1,4 @@
-// The real draw (game::DrawDistinct on platform::ClockSeededRandom) measured against the laws a
+// The real draw (game::DrawDistinct on core::ClockSeededRandom) measured against the laws a
 // fair draw obeys. Every seed is fixed, so a run either always passes or always fails; each check
 // rejects at a level of 1e-6, so a fair draw fails none of them by bad luck.
 
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "core/random.h"
 #include "game/prize_table.h"
 #include "maths/hypergeometric.h"
-#include "platform/core/random.h"
 #include "tests/fairness/draw_statistics.h"
 #include "tests/fairness/draw_tally.h"
 #include "tests/fairness/statistics.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using fairness::ChiSquare;
-using fairness::ChiSquareCritical;
+using fairness::chiSquareCritical;
 using fairness::DrawTally;
 using fairness::Reseeding;
 
@@ -39,41 +39,41 @@ constexpr std::int64_t kPairTickets = 100'000;
 constexpr std::uint32_t kFirstMillisecond = 12 * 60 * 60 * 1000;
 constexpr std::uint32_t kStreamSeed = 0x5EED5EEDU;
 
-platform::ClockSeededRandom Generator(Reseeding reseeding) {
+core::ClockSeededRandom generator(Reseeding reseeding) {
     if (reseeding == Reseeding::BeforeEveryTicket) {
-        return platform::ClockSeededRandom([now = kFirstMillisecond]() mutable { return now++; });
+        return core::ClockSeededRandom([now = kFirstMillisecond]() mutable { return now++; });
     }
-    platform::ClockSeededRandom random([] { return 0U; });
-    random.Seed(kStreamSeed);
+    core::ClockSeededRandom random([] { return 0U; });
+    random.seed(kStreamSeed);
     return random;
 }
 
-std::string Name(Reseeding reseeding) {
+std::string name(Reseeding reseeding) {
     return reseeding == Reseeding::BeforeEveryTicket ? "SeededEveryMillisecond" : "OneStream";
 }
 
-DrawTally TallyOf(Reseeding reseeding) {
-    platform::ClockSeededRandom random = Generator(reseeding);
-    return fairness::TallyDraws(random, reseeding, kTickets);
+DrawTally tallyOf(Reseeding reseeding) {
+    core::ClockSeededRandom random = generator(reseeding);
+    return fairness::tallyDraws(random, reseeding, kTickets);
 }
 
 // Drawn once per process and seeding, whichever of the checks below runs first.
-const DrawTally& Tally(Reseeding reseeding) {
+const DrawTally& tallyFor(Reseeding reseeding) {
     if (reseeding == Reseeding::BeforeEveryTicket) {
-        static const DrawTally everyMillisecond = TallyOf(Reseeding::BeforeEveryTicket);
+        static const DrawTally everyMillisecond = tallyOf(Reseeding::BeforeEveryTicket);
         return everyMillisecond;
     }
-    static const DrawTally oneStream = TallyOf(Reseeding::Never);
+    static const DrawTally oneStream = tallyOf(Reseeding::Never);
     return oneStream;
 }
 
 // Prints a figure for the log and records it in the XML report.
-void Report(const std::string& key, const std::string& text) {
+void report(const std::string& key, const std::string& text) {
     std::cout << key << ": " << text << '\n';
     testing::Test::RecordProperty(key, text);
 }
 
-std::string Describe(const ChiSquare& chi, double critical) {
+std::string describe(const ChiSquare& chi, double critical) {
     std::ostringstream out;
     out << std::fixed << std::setprecision(1) << "chi2 " << chi.statistic << ", df "
         << chi.degreesOfFreedom << ", critical " << critical << " at p " << std::defaultfloat
@@ -82,71 +82,71 @@ std::string Describe(const ChiSquare& chi, double critical) {
 }
 
 // Reports the statistic and returns the value it must stay below.
-double ReportedCritical(const std::string& key, const ChiSquare& chi) {
-    const double critical = ChiSquareCritical(chi.degreesOfFreedom, kLevel);
-    Report(key, Describe(chi, critical));
+double reportedCritical(const std::string& key, const ChiSquare& chi) {
+    const double critical = chiSquareCritical(chi.degreesOfFreedom, kLevel);
+    report(key, describe(chi, critical));
     return critical;
 }
 
-void ExpectBelowCritical(const std::string& key, const ChiSquare& chi) {
-    EXPECT_LT(chi.statistic, ReportedCritical(key, chi)) << key;
+void expectBelowCritical(const std::string& key, const ChiSquare& chi) {
+    EXPECT_LT(chi.statistic, reportedCritical(key, chi)) << key;
 }
 
 template <std::size_t N>
-std::vector<std::int64_t> Bins(const std::array<std::int64_t, N>& counts, std::size_t first,
+std::vector<std::int64_t> bins(const std::array<std::int64_t, N>& counts, std::size_t first,
                                std::size_t count) {
     return {counts.begin() + static_cast<std::ptrdiff_t>(first),
             counts.begin() + static_cast<std::ptrdiff_t>(first + count)};
 }
 
 // A law's exact fractions as the chances the chi-square statistic weighs bins by.
-std::vector<double> Chances(const std::vector<maths::Fraction>& law) {
+std::vector<double> chances(const std::vector<maths::Fraction>& law) {
     std::vector<double> chances;
     for (const maths::Fraction& chance : law) {
-        chances.push_back(static_cast<double>(chance.Value()));
+        chances.push_back(static_cast<double>(chance.value()));
     }
     return chances;
 }
 
 const std::vector<double> kUniformBoard(game::kHighestNumber, 1.0 / game::kHighestNumber);
 
-ChiSquare OverlapChiSquare(const DrawTally& tally) {
-    return fairness::PooledChiSquare(
-        Bins(tally.overlapWithPrevious, 0, game::kDrawSize + 1),
-        Chances(maths::HypergeometricLaw(game::kHighestNumber, game::kDrawSize, game::kDrawSize)));
+ChiSquare overlapChiSquare(const DrawTally& tally) {
+    return fairness::pooledChiSquare(
+        bins(tally.overlapWithPrevious, 0, game::kDrawSize + 1),
+        chances(maths::hypergeometricLaw(game::kHighestNumber, game::kDrawSize, game::kDrawSize)));
 }
 
 class DrawFairness : public testing::TestWithParam<Reseeding> {
   protected:
-    const DrawTally& tally() const { return Tally(GetParam()); }
-    std::string Key(const std::string& what) const { return Name(GetParam()) + "." + what; }
+    const DrawTally& tally() const { return tallyFor(GetParam()); }
+    std::string Key(const std::string& what) const { return name(GetParam()) + "." + what; }
 };
 
 TEST_P(DrawFairness, NumbersAppearEquallyOften) {
-    ExpectBelowCritical(Key("numbers"), fairness::NumberChiSquare(tally().numbers, kTickets));
+    expectBelowCritical(Key("numbers"), fairness::numberChiSquare(tally().numbers, kTickets));
 }
 
 TEST_P(DrawFairness, EveryEntryOfTheDrawIsUniform) {
     for (std::size_t k = 0; k < game::kDrawSize; ++k) {
-        const ChiSquare chi = fairness::PooledChiSquare(
-            Bins(tally().byEntry[k], 1, game::kHighestNumber), kUniformBoard);
-        ExpectBelowCritical(Key("entry" + std::to_string(k + 1)), chi);
+        const ChiSquare chi = fairness::pooledChiSquare(
+            bins(tally().byEntry[k], 1, game::kHighestNumber), kUniformBoard);
+        expectBelowCritical(Key("entry" + std::to_string(k + 1)), chi);
     }
 }
 
 TEST_P(DrawFairness, PairsAppearAsOftenAsChance) {
-    platform::ClockSeededRandom random = Generator(GetParam());
-    const fairness::PairChiSquareParts parts = fairness::PairChiSquare(
-        fairness::TallyPairs(random, GetParam(), kPairTickets), kPairTickets);
+    core::ClockSeededRandom random = generator(GetParam());
+    const fairness::PairChiSquareParts parts = fairness::pairChiSquare(
+        fairness::tallyPairs(random, GetParam(), kPairTickets), kPairTickets);
     std::ostringstream split;
     split << std::fixed << std::setprecision(1) << "single numbers " << parts.numberPart
           << " (df 79), pairing " << parts.pairingPart << " (df 3080)";
-    Report(Key("pairs.parts"), split.str());
-    ExpectBelowCritical(Key("pairs"), parts.total);
+    report(Key("pairs.parts"), split.str());
+    expectBelowCritical(Key("pairs"), parts.total);
 }
 
 TEST_P(DrawFairness, ConsecutiveTicketsShareAsManyNumbersAsChance) {
-    ExpectBelowCritical(Key("overlap"), OverlapChiSquare(tally()));
+    expectBelowCritical(Key("overlap"), overlapChiSquare(tally()));
 }
 
 struct Choice {
@@ -156,8 +156,8 @@ struct Choice {
 const Choice kChoices[] = {{"fixed", &DrawTally::fixedChoiceHits},
                            {"fresh", &DrawTally::freshChoiceHits}};
 
-std::vector<double> HitLaw(int size) {
-    return Chances(maths::HypergeometricLaw(game::kHighestNumber, game::kDrawSize, size));
+std::vector<double> hitLaw(int size) {
+    return chances(maths::hypergeometricLaw(game::kHighestNumber, game::kDrawSize, size));
 }
 
 TEST_P(DrawFairness, HitsFollowTheHypergeometricLaw) {
@@ -165,9 +165,9 @@ TEST_P(DrawFairness, HitsFollowTheHypergeometricLaw) {
         for (int size = game::PrizeTable::kSmallestGame; size <= game::PrizeTable::kLargestGame;
              ++size) {
             const auto& counts = (tally().*choice.hits)[static_cast<std::size_t>(size)];
-            const ChiSquare chi = fairness::PooledChiSquare(
-                Bins(counts, 0, static_cast<std::size_t>(size) + 1), HitLaw(size));
-            ExpectBelowCritical(Key(std::string("hits.") + choice.name + std::to_string(size)),
+            const ChiSquare chi = fairness::pooledChiSquare(
+                bins(counts, 0, static_cast<std::size_t>(size) + 1), hitLaw(size));
+            expectBelowCritical(Key(std::string("hits.") + choice.name + std::to_string(size)),
                                 chi);
         }
     }
@@ -189,13 +189,13 @@ struct PrizeLaw {
     double commonVariance = 0;
 };
 
-PrizeLaw PrizeLawOf(int size) {
+PrizeLaw prizeLawOf(int size) {
     PrizeLaw prize;
-    prize.hitChance = HitLaw(size);
+    prize.hitChance = hitLaw(size);
     double commonSquares = 0;
     for (int h = 0; h <= size; ++h) {
         const double chance = prize.hitChance[static_cast<std::size_t>(h)];
-        const double factor = game::PrizeTable::Factor(size, h);
+        const double factor = game::PrizeTable::factor(size, h);
         const bool common = chance * static_cast<double>(kTickets) >= kCommonOutcome;
         prize.common.push_back(common);
         prize.mean += factor * chance;
@@ -209,14 +209,14 @@ PrizeLaw PrizeLawOf(int size) {
 }
 
 TEST_P(DrawFairness, ReturnsMatchThePrizeTable) {
-    const double z = fairness::NormalUpperQuantile(kLevel / 2);
+    const double z = fairness::normalUpperQuantile(kLevel / 2);
     const double tickets = static_cast<double>(kTickets);
     for (const Choice& choice : kChoices) {
         for (int size = game::PrizeTable::kSmallestGame; size <= game::PrizeTable::kLargestGame;
              ++size) {
             SCOPED_TRACE(std::string(choice.name) + " set of " + std::to_string(size));
             const auto& counts = (tally().*choice.hits)[static_cast<std::size_t>(size)];
-            const PrizeLaw prize = PrizeLawOf(size);
+            const PrizeLaw prize = prizeLawOf(size);
 
             double realised = 0;
             double commonRealised = 0;
@@ -224,14 +224,14 @@ TEST_P(DrawFairness, ReturnsMatchThePrizeTable) {
             rare << std::fixed;
             for (int h = 0; h <= size; ++h) {
                 const auto index = static_cast<std::size_t>(h);
-                const std::int32_t factor = game::PrizeTable::Factor(size, h);
+                const std::int32_t factor = game::PrizeTable::factor(size, h);
                 const double paid = factor * static_cast<double>(counts[index]) / tickets;
                 realised += paid;
                 if (prize.common[index]) {
                     commonRealised += paid;
                 } else if (factor > 0) {
                     const fairness::CountRange range =
-                        fairness::BinomialAcceptance(kTickets, prize.hitChance[index], kLevel);
+                        fairness::binomialAcceptance(kTickets, prize.hitChance[index], kLevel);
                     rare << "; " << h << " hits (pays " << factor << ") came " << counts[index]
                          << " times, expected " << std::setprecision(2)
                          << prize.hitChance[index] * tickets << ", accepted " << range.lowest
@@ -248,7 +248,7 @@ TEST_P(DrawFairness, ReturnsMatchThePrizeTable) {
                  << " %, realised " << 100 * realised << " %; from common hit counts exact "
                  << 100 * prize.commonMean << " %, realised " << 100 * commonRealised
                  << " %, bound ±" << 100 * bound << " pp" << rare.str();
-            Report(Key(std::string("return.") + choice.name + std::to_string(size)), line.str());
+            report(Key(std::string("return.") + choice.name + std::to_string(size)), line.str());
         }
     }
 }
@@ -256,19 +256,19 @@ TEST_P(DrawFairness, ReturnsMatchThePrizeTable) {
 INSTANTIATE_TEST_SUITE_P(Seedings, DrawFairness,
                          testing::Values(Reseeding::BeforeEveryTicket, Reseeding::Never),
                          [](const testing::TestParamInfo<Reseeding>& param) {
-                             return Name(param.param);
+                             return name(param.param);
                          });
 
 // Negative controls: slightly broken generators, the same sample sizes, the same checks. They
 // show the checks above can fail.
 
 // Turns every `period`-th draw of the highest number into the lowest.
-class ShortensTheHighestNumber final : public platform::RandomSource {
+class ShortensTheHighestNumber final : public core::RandomSource {
   public:
-    explicit ShortensTheHighestNumber(int period) : period_(period) { inner_.Seed(kStreamSeed); }
-    void Randomize() override { inner_.Randomize(); }
-    std::int32_t Random(std::int32_t n) override {
-        const std::int32_t value = inner_.Random(n);
+    explicit ShortensTheHighestNumber(int period) : period_(period) { inner_.seed(kStreamSeed); }
+    void randomize() override { inner_.randomize(); }
+    std::int32_t random(std::int32_t n) override {
+        const std::int32_t value = inner_.random(n);
         if (value == n - 1 && ++highestSeen_ % period_ == 0) {
             return 0;
         }
@@ -276,39 +276,39 @@ class ShortensTheHighestNumber final : public platform::RandomSource {
     }
 
   private:
-    platform::ClockSeededRandom inner_{[] { return 0U; }};
+    core::ClockSeededRandom inner_{[] { return 0U; }};
     int period_;
     std::int64_t highestSeen_ = 0;
 };
 
 TEST(DrawFairnessControl, NumberCheckRejectsAThreePercentShortfallOfOneNumber) {
     ShortensTheHighestNumber random(33);
-    const DrawTally tally = fairness::TallyDraws(random, Reseeding::Never, kTickets);
-    const ChiSquare chi = fairness::NumberChiSquare(tally.numbers, kTickets);
-    EXPECT_GT(chi.statistic, ReportedCritical("control.numbers", chi));
+    const DrawTally tally = fairness::tallyDraws(random, Reseeding::Never, kTickets);
+    const ChiSquare chi = fairness::numberChiSquare(tally.numbers, kTickets);
+    EXPECT_GT(chi.statistic, reportedCritical("control.numbers", chi));
 }
 
 // The seeding fault that replays draws: a generator restarted from the clock's reading alone,
 // with a clock that misses one tick in a hundred presses, so one ticket in a hundred repeats the
 // one before.
-class SeededFromTheReadingAlone final : public platform::RandomSource {
+class SeededFromTheReadingAlone final : public core::RandomSource {
   public:
-    void Randomize() override {
+    void randomize() override {
         ++press_;
-        inner_.Seed(kFirstMillisecond + press_ - press_ / 100);
+        inner_.seed(kFirstMillisecond + press_ - press_ / 100);
     }
-    std::int32_t Random(std::int32_t n) override { return inner_.Random(n); }
+    std::int32_t random(std::int32_t n) override { return inner_.random(n); }
 
   private:
-    platform::ClockSeededRandom inner_{[] { return 0U; }};
+    core::ClockSeededRandom inner_{[] { return 0U; }};
     std::uint32_t press_ = 0;
 };
 
 TEST(DrawFairnessControl, OverlapCheckRejectsOneTicketInAHundredRepeated) {
     SeededFromTheReadingAlone random;
-    const DrawTally tally = fairness::TallyDraws(random, Reseeding::BeforeEveryTicket, kTickets);
-    const ChiSquare chi = OverlapChiSquare(tally);
-    EXPECT_GT(chi.statistic, ReportedCritical("control.overlap", chi));
+    const DrawTally tally = fairness::tallyDraws(random, Reseeding::BeforeEveryTicket, kTickets);
+    const ChiSquare chi = overlapChiSquare(tally);
+    EXPECT_GT(chi.statistic, reportedCritical("control.overlap", chi));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ constexpr double kDrawn = game::kDrawSize;
 constexpr auto kLast = static_cast<std::size_t>(game::kHighestNumber);
 
 // The chance that a draw contains `count` given numbers.
-constexpr double ChanceOfAll(int count) {
+constexpr double chanceOfAll(int count) {
     double chance = 1;
     for (int i = 0; i < count; ++i) {
         chance *= (kDrawn - i) / (kHighest - i);
@@ -19,9 +19,9 @@ constexpr double ChanceOfAll(int count) {
 }
 }  // namespace
 
-ChiSquare NumberChiSquare(const NumberCounts& counts, std::int64_t draws) {
+ChiSquare numberChiSquare(const NumberCounts& counts, std::int64_t draws) {
     const double n = static_cast<double>(draws);
-    const double p = ChanceOfAll(1);
+    const double p = chanceOfAll(1);
     const double variance = p * (1 - p) * kHighest / (kHighest - 1);
     double sum = 0;
     for (std::size_t a = 1; a <= kLast; ++a) {
@@ -31,13 +31,13 @@ ChiSquare NumberChiSquare(const NumberCounts& counts, std::int64_t draws) {
     return {sum / (n * variance), game::kHighestNumber - 1};
 }
 
-PairChiSquareParts PairChiSquare(const PairCounts& counts, std::int64_t draws) {
+PairChiSquareParts pairChiSquare(const PairCounts& counts, std::int64_t draws) {
     const double n = static_cast<double>(draws);
-    const double q = ChanceOfAll(2);
+    const double q = chanceOfAll(2);
     // Covariances per draw of two pair indicators sharing two, one or no numbers.
     const double same = q * (1 - q);
-    const double oneShared = ChanceOfAll(3) - q * q;
-    const double disjoint = ChanceOfAll(4) - q * q;
+    const double oneShared = chanceOfAll(3) - q * q;
+    const double disjoint = chanceOfAll(4) - q * q;
     // The pairs' covariance matrix lives in the algebra of the triangular graph, whose
     // eigenvalues on the single-number and the pure-pairing subspaces are n - 4, -(n - 3) for
     // "one shared" and -2, 1 for "disjoint".

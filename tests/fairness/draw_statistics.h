@@ -21,16 +21,16 @@ using PairCounts =
 
 // Numbers: the 79 directions orthogonal to the fixed total all have variance
 // p (1 - p) n / (n - 1) per draw, p = kDrawSize / n: 79 degrees of freedom.
-ChiSquare NumberChiSquare(const NumberCounts& counts, std::int64_t draws);
+ChiSquare numberChiSquare(const NumberCounts& counts, std::int64_t draws);
 
 // Pairs: the 3160 pair counts split into the fixed total, a 79-dimensional part that only
-// reflects single numbers' counts (on the same draws it equals NumberChiSquare) and the
+// reflects single numbers' counts (on the same draws it equals numberChiSquare) and the
 // 3080-dimensional rest that is pure pairing, each direction with one variance per draw.
 struct PairChiSquareParts {
     double numberPart = 0;   // 79 degrees of freedom
     double pairingPart = 0;  // 3080 degrees of freedom
     ChiSquare total;         // their sum, 3159 degrees of freedom
 };
-PairChiSquareParts PairChiSquare(const PairCounts& counts, std::int64_t draws);
+PairChiSquareParts pairChiSquare(const PairCounts& counts, std::int64_t draws);
 
 }  // namespace fairness

@@ -20,7 +20,7 @@ using Ticket = std::array<std::uint16_t, game::kDrawSize>;
 class NumberSet {
   public:
     // False when the number is off the board or already in the set.
-    bool Add(int number) {
+    bool add(int number) {
         if (number < 1 || number > game::kHighestNumber) {
             return false;
         }
@@ -33,11 +33,11 @@ class NumberSet {
         word |= mask;
         return true;
     }
-    bool Contains(int number) const {
+    bool contains(int number) const {
         const auto bit = static_cast<unsigned>(number - 1);
         return (((bit < 64 ? low_ : high_) >> (bit % 64)) & 1U) != 0;
     }
-    int CommonWith(const NumberSet& other) const {
+    int commonWith(const NumberSet& other) const {
         return std::popcount(low_ & other.low_) + std::popcount(high_ & other.high_);
     }
 
@@ -46,9 +46,9 @@ class NumberSet {
     std::uint64_t high_ = 0;
 };
 
-Ticket DrawTicket(platform::RandomSource& random, Reseeding reseeding) {
+Ticket drawTicket(core::RandomSource& random, Reseeding reseeding) {
     if (reseeding == Reseeding::BeforeEveryTicket) {
-        random.Randomize();
+        random.randomize();
     }
     game::GameState state;
     for (int k = 1; k <= game::kDrawSize; ++k) {
@@ -57,10 +57,10 @@ Ticket DrawTicket(platform::RandomSource& random, Reseeding reseeding) {
     return state.Drawn;
 }
 
-NumberSet CheckedSet(const Ticket& ticket) {
+NumberSet checkedSet(const Ticket& ticket) {
     NumberSet set;
     for (std::uint16_t number : ticket) {
-        if (!set.Add(number)) {
+        if (!set.add(number)) {
             throw std::logic_error("a ticket holds a number off the board or a repeat");
         }
     }
@@ -73,16 +73,16 @@ class FreshChoice {
   public:
     // The first kLargestChoice steps of a Fisher–Yates shuffle of the board: a random list of
     // distinct numbers, each of its prefixes a uniformly random set.
-    const std::array<int, game::kHighestNumber>& Next() {
+    const std::array<int, game::kHighestNumber>& next() {
         for (std::size_t i = 0; i < kLargestChoice; ++i) {
-            const std::size_t j = i + Below(static_cast<std::uint32_t>(board_.size() - i));
+            const std::size_t j = i + below(static_cast<std::uint32_t>(board_.size() - i));
             std::swap(board_[i], board_[j]);
         }
         return board_;
     }
 
   private:
-    std::uint32_t Below(std::uint32_t bound) {
+    std::uint32_t below(std::uint32_t bound) {
         const std::uint32_t threshold = (0U - bound) % bound;
         std::uint32_t candidate = static_cast<std::uint32_t>(engine_());
         while (candidate < threshold) {
@@ -103,10 +103,10 @@ class FreshChoice {
 
 // Counts, for every s, the hits of the list's first s numbers.
 template <typename List>
-void CountHits(const NumberSet& drawn, const List& list, HitCounts& counts) {
+void countHits(const NumberSet& drawn, const List& list, HitCounts& counts) {
     std::size_t hits = 0;
     for (std::size_t s = 1; s <= kLargestChoice; ++s) {
-        hits += drawn.Contains(list[s - 1]) ? 1 : 0;
+        hits += drawn.contains(list[s - 1]) ? 1 : 0;
         ++counts[s][hits];
     }
 }
@@ -118,32 +118,32 @@ void PrintTo(Reseeding reseeding, std::ostream* out) {
                                                        : "one stream");
 }
 
-DrawTally TallyDraws(platform::RandomSource& random, Reseeding reseeding, std::int64_t tickets) {
+DrawTally tallyDraws(core::RandomSource& random, Reseeding reseeding, std::int64_t tickets) {
     DrawTally tally;
     FreshChoice freshChoice;
     NumberSet previous;
     for (std::int64_t t = 0; t < tickets; ++t) {
-        const Ticket ticket = DrawTicket(random, reseeding);
-        const NumberSet drawn = CheckedSet(ticket);
+        const Ticket ticket = drawTicket(random, reseeding);
+        const NumberSet drawn = checkedSet(ticket);
         for (std::size_t k = 0; k < ticket.size(); ++k) {
             ++tally.numbers[ticket[k]];
             ++tally.byEntry[k][ticket[k]];
         }
         if (t > 0) {
-            ++tally.overlapWithPrevious[static_cast<std::size_t>(drawn.CommonWith(previous))];
+            ++tally.overlapWithPrevious[static_cast<std::size_t>(drawn.commonWith(previous))];
         }
         previous = drawn;
-        CountHits(drawn, kFixedChoice, tally.fixedChoiceHits);
-        CountHits(drawn, freshChoice.Next(), tally.freshChoiceHits);
+        countHits(drawn, kFixedChoice, tally.fixedChoiceHits);
+        countHits(drawn, freshChoice.next(), tally.freshChoiceHits);
     }
     return tally;
 }
 
-PairCounts TallyPairs(platform::RandomSource& random, Reseeding reseeding, std::int64_t tickets) {
+PairCounts tallyPairs(core::RandomSource& random, Reseeding reseeding, std::int64_t tickets) {
     PairCounts pairs{};
     for (std::int64_t t = 0; t < tickets; ++t) {
-        const Ticket ticket = DrawTicket(random, reseeding);
-        CheckedSet(ticket);
+        const Ticket ticket = drawTicket(random, reseeding);
+        checkedSet(ticket);
         for (std::size_t i = 0; i < ticket.size(); ++i) {
             for (std::size_t j = i + 1; j < ticket.size(); ++j) {
                 const auto [a, b] = std::minmax(ticket[i], ticket[j]);

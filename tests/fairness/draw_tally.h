@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "core/random.h"
 #include "game/game_state.h"
-#include "platform/core/random.h"
 #include "tests/fairness/draw_statistics.h"
 
 namespace fairness {
@@ -43,9 +43,9 @@ struct DrawTally {
 // Draws so many tickets, each kDrawSize calls of game::DrawDistinct for entries 1 ... kDrawSize
 // with `random`, and counts what they hold. A ticket with a number off the board or a repeat
 // throws std::logic_error: no count would mean anything then.
-DrawTally TallyDraws(platform::RandomSource& random, Reseeding reseeding, std::int64_t tickets);
+DrawTally tallyDraws(core::RandomSource& random, Reseeding reseeding, std::int64_t tickets);
 
 // Draws tickets the same way and counts the pairs each holds.
-PairCounts TallyPairs(platform::RandomSource& random, Reseeding reseeding, std::int64_t tickets);
+PairCounts tallyPairs(core::RandomSource& random, Reseeding reseeding, std::int64_t tickets);
 
 }  // namespace fairness

@@ -7,7 +7,7 @@
 
 namespace fairness {
 
-double NormalUpperQuantile(double upperTail) {
+double normalUpperQuantile(double upperTail) {
     if (!(upperTail > 0 && upperTail < 0.5)) {
         throw std::invalid_argument("NormalUpperQuantile needs a tail in (0, 0.5)");
     }
@@ -25,7 +25,7 @@ double NormalUpperQuantile(double upperTail) {
     return (low + high) / 2;
 }
 
-double ChiSquareUpperTail(int degreesOfFreedom, double x) {
+double chiSquareUpperTail(int degreesOfFreedom, double x) {
     if (degreesOfFreedom < 1 || x < 0) {
         throw std::invalid_argument("ChiSquareUpperTail needs df >= 1 and x >= 0");
     }
@@ -68,7 +68,7 @@ double ChiSquareUpperTail(int degreesOfFreedom, double x) {
     return scale * fraction;
 }
 
-double ChiSquareCritical(int degreesOfFreedom, double upperTail) {
+double chiSquareCritical(int degreesOfFreedom, double upperTail) {
     if (!(upperTail > 0 && upperTail < 1)) {
         throw std::invalid_argument("ChiSquareCritical needs a tail in (0, 1)");
     }
@@ -76,7 +76,7 @@ double ChiSquareCritical(int degreesOfFreedom, double upperTail) {
     double high = 10.0 * degreesOfFreedom + 1000;
     for (int step = 0; step < 200; ++step) {
         const double middle = (low + high) / 2;
-        if (ChiSquareUpperTail(degreesOfFreedom, middle) > upperTail) {
+        if (chiSquareUpperTail(degreesOfFreedom, middle) > upperTail) {
             low = middle;
         } else {
             high = middle;
@@ -85,7 +85,7 @@ double ChiSquareCritical(int degreesOfFreedom, double upperTail) {
     return (low + high) / 2;
 }
 
-ChiSquare PooledChiSquare(const std::vector<std::int64_t>& counts,
+ChiSquare pooledChiSquare(const std::vector<std::int64_t>& counts,
                           const std::vector<double>& probabilities) {
     if (counts.size() != probabilities.size()) {
         throw std::invalid_argument("PooledChiSquare needs one probability per count");
@@ -128,7 +128,7 @@ ChiSquare PooledChiSquare(const std::vector<std::int64_t>& counts,
     return result;
 }
 
-CountRange BinomialAcceptance(std::int64_t trials, double probability, double twoSidedTail) {
+CountRange binomialAcceptance(std::int64_t trials, double probability, double twoSidedTail) {
     if (!(probability > 0 && probability < 1)) {
         throw std::invalid_argument("BinomialAcceptance needs a probability in (0, 1)");
     }

@@ -6,15 +6,15 @@
 namespace fairness {
 
 // The z with P(Z > z) = upperTail for a standard normal Z.
-double NormalUpperQuantile(double upperTail);
+double normalUpperQuantile(double upperTail);
 
 // P(X > x) for a chi-square variable X with so many degrees of freedom: the regularised upper
 // incomplete gamma function Q(df / 2, x / 2), to about twelve digits.
-double ChiSquareUpperTail(int degreesOfFreedom, double x);
+double chiSquareUpperTail(int degreesOfFreedom, double x);
 
-// The x with ChiSquareUpperTail(degreesOfFreedom, x) = upperTail. Computed rather than taken
+// The x with chiSquareUpperTail(degreesOfFreedom, x) = upperTail. Computed rather than taken
 // from a normal approximation, which at tails of 1e-6 is off by 10 % for few degrees of freedom.
-double ChiSquareCritical(int degreesOfFreedom, double upperTail);
+double chiSquareCritical(int degreesOfFreedom, double upperTail);
 
 struct ChiSquare {
     double statistic = 0;
@@ -24,7 +24,7 @@ struct ChiSquare {
 // Pearson's statistic of counts against the probabilities of their bins. Bins are merged from
 // the first on until each merged bin expects at least five counts, the last short one joining its
 // neighbour, so the chi-square law it is compared with holds.
-ChiSquare PooledChiSquare(const std::vector<std::int64_t>& counts,
+ChiSquare pooledChiSquare(const std::vector<std::int64_t>& counts,
                           const std::vector<double>& probabilities);
 
 struct CountRange {
@@ -34,6 +34,6 @@ struct CountRange {
 
 // The counts x of a Binomial(trials, probability) variable with P(X <= x) and P(X >= x) both
 // above twoSidedTail / 2: a count outside is a rejection at that level.
-CountRange BinomialAcceptance(std::int64_t trials, double probability, double twoSidedTail);
+CountRange binomialAcceptance(std::int64_t trials, double probability, double twoSidedTail);
 
 }  // namespace fairness

@@ -42,13 +42,13 @@ TEST(DrawDistinct, WalksReplacesAndRewalksAsScripted) {
         game::DrawDistinct(state, k, random);
 
         EXPECT_EQ(state.Drawn[static_cast<std::size_t>(k - 1)], c.expected);
-        EXPECT_EQ(random.Left(), 0u) << "every scripted candidate is used, no more";
+        EXPECT_EQ(random.left(), 0u) << "every scripted candidate is used, no more";
         for (std::size_t i = 0; i < state.Drawn.size(); ++i) {
             if (i != static_cast<std::size_t>(k - 1)) {
                 EXPECT_EQ(state.Drawn[i], before[i]) << "entry " << i + 1 << " changed";
             }
         }
-        EXPECT_EQ(random.Seedings(), 0) << "seeding is the caller's job";
+        EXPECT_EQ(random.seedings(), 0) << "seeding is the caller's job";
     }
 }
 
@@ -57,12 +57,12 @@ TEST(DrawDistinct, RefusesEntriesOutsideTheList) {
     ScriptedRandom random({1});
     EXPECT_THROW(game::DrawDistinct(state, 0, random), std::out_of_range);
     EXPECT_THROW(game::DrawDistinct(state, 21, random), std::out_of_range);
-    EXPECT_EQ(random.Used(), 0u);
+    EXPECT_EQ(random.used(), 0u);
 }
 
 TEST(DrawDistinct, RealGeneratorAlwaysGivesTwentyDistinctNumbersInRange) {
-    platform::ClockSeededRandom random;
-    random.Seed(20261222);
+    core::ClockSeededRandom random;
+    random.seed(20261222);
     game::GameState state;
     for (int ticket = 0; ticket < 2000; ++ticket) {
         for (int k = 1; k <= 20; ++k) {
@@ -77,10 +77,10 @@ TEST(DrawDistinct, RealGeneratorAlwaysGivesTwentyDistinctNumbersInRange) {
 
 TEST(DrawDistinct, SameSeedForEveryPickStillGivesDistinctPicks) {
     // A quick pick seeds before every pick, all of them within one millisecond.
-    platform::ClockSeededRandom random([] { return 1234u; });
+    core::ClockSeededRandom random([] { return 1234u; });
     game::GameState state;
     for (int k = 1; k <= 10; ++k) {
-        random.Randomize();
+        random.randomize();
         game::DrawDistinct(state, k, random);
     }
     const std::set<std::uint16_t> distinct(state.Drawn.begin(), state.Drawn.begin() + 10);

@@ -24,17 +24,17 @@ TEST(PrizeTable, PaysExactlyTheListedPairs) {
         for (int hits = -2; hits <= 22; ++hits) {
             const auto listed = kListed.find({size, hits});
             const int expected = listed == kListed.end() ? 0 : listed->second;
-            EXPECT_EQ(PrizeTable::Factor(size, hits), expected)
+            EXPECT_EQ(PrizeTable::factor(size, hits), expected)
                 << "size " << size << ", hits " << hits;
         }
     }
 }
 
 TEST(PrizeTable, ExtremeArgumentsPayNothing) {
-    EXPECT_EQ(PrizeTable::Factor(INT32_MIN, 0), 0);
-    EXPECT_EQ(PrizeTable::Factor(INT32_MAX, 10), 0);
-    EXPECT_EQ(PrizeTable::Factor(10, INT32_MAX), 0);
-    EXPECT_EQ(PrizeTable::Factor(10, INT32_MIN), 0);
+    EXPECT_EQ(PrizeTable::factor(INT32_MIN, 0), 0);
+    EXPECT_EQ(PrizeTable::factor(INT32_MAX, 10), 0);
+    EXPECT_EQ(PrizeTable::factor(10, INT32_MAX), 0);
+    EXPECT_EQ(PrizeTable::factor(10, INT32_MIN), 0);
 }
 
 }  // namespace

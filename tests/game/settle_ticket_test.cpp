@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/str_to_int.h"
+#include "core/str_to_int.h"
 #include "tests/support/expected_texts.h"
 
 namespace {
@@ -21,23 +21,23 @@ class RecordingDesk final : public game::TicketDesk {
     std::string day = "день-";
     std::vector<std::string> log;
 
-    std::string StakeText() const override { return stake; }
-    void SetPrizeText(const std::string& text) override {
+    std::string stakeText() const override { return stake; }
+    void setPrizeText(const std::string& text) override {
         prize = text;
         log.push_back("prize " + text);
     }
-    void SetDayText(const std::string& text) override {
+    void setDayText(const std::string& text) override {
         day = text;
         log.push_back("day " + text);
     }
-    void Pause(int milliseconds) override {
+    void pause(int milliseconds) override {
         log.push_back("pause " + std::to_string(milliseconds));
     }
-    void Alert(unsigned sound) override { log.push_back("alert " + std::to_string(sound)); }
-    void ShowMessage(const std::string& text) override {
+    void alert(unsigned sound) override { log.push_back("alert " + std::to_string(sound)); }
+    void showMessage(const std::string& text) override {
         log.push_back("message " + text + " | " + prize + " | " + day);
     }
-    void Terminate() override { log.push_back("terminate"); }
+    void terminate() override { log.push_back("terminate"); }
 };
 
 // Tables of tickets hold literals only, so they need no destructor.
@@ -53,7 +53,7 @@ struct Outcome {
     game::GameState state;
 };
 
-Outcome Settle(const Ticket& ticket, std::int32_t dayNo = 0) {
+Outcome settle(const Ticket& ticket, std::int32_t dayNo = 0) {
     Outcome out;
     out.state.Money = ticket.money;
     out.state.DayNo = dayNo;
@@ -69,7 +69,7 @@ const std::string kGoal = std::string("message ") + expected::kGoal;
 const std::string kBankrupt = std::string("message ") + expected::kBankrupt;
 
 TEST(SettleTicket, WorkedExamplePaysBeepsAndThenShowsTheAmount) {
-    const Outcome out = Settle({100, 5, 4, "3"});
+    const Outcome out = settle({100, 5, 4, "3"});
     EXPECT_EQ(out.state.PrizeFactor, 15);
     EXPECT_EQ(out.state.Money, 142);
     EXPECT_EQ(out.state.DayNo, 1);
@@ -81,7 +81,7 @@ TEST(SettleTicket, WorkedExamplePaysBeepsAndThenShowsTheAmount) {
 }
 
 TEST(SettleTicket, WinAboveTheGoalShowsWinThenGoalWithTheAmountInPlace) {
-    const Outcome out = Settle({99000, 10, 10, "1"}, 41);
+    const Outcome out = settle({99000, 10, 10, "1"}, 41);
     EXPECT_EQ(out.state.Money, 99000 + 100000 - 1);
     const std::vector<std::string> expected = {
         "prize выгрыш=",
@@ -96,7 +96,7 @@ TEST(SettleTicket, WinAboveTheGoalShowsWinThenGoalWithTheAmountInPlace) {
 }
 
 TEST(SettleTicket, LossOnlyCostsTheStake) {
-    const Outcome out = Settle({100, 5, 2, "4"});
+    const Outcome out = settle({100, 5, 2, "4"});
     EXPECT_EQ(out.state.Money, 96);
     EXPECT_EQ(out.state.PrizeFactor, 0);
     const std::vector<std::string> expected = {"prize выгрыш=", "day день-1"};
@@ -120,7 +120,7 @@ TEST(SettleTicket, GoalAboveOneHundredThousandAndBankruptcyBelowOne) {
     };
     for (const Threshold& c : cases) {
         SCOPED_TRACE(c.money);
-        const Outcome out = Settle({c.money, 2, 0, c.stake});
+        const Outcome out = settle({c.money, 2, 0, c.stake});
         std::vector<std::string> expected = {"prize выгрыш=", "day день-1"};
         if (c.goal) {
             expected.push_back(kGoal + " | выгрыш= | день-1");
@@ -152,7 +152,7 @@ TEST(SettleTicket, UnusualStakesAndSizes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ticket.stake) + " on size " + std::to_string(c.ticket.size));
-        const Outcome out = Settle(c.ticket);
+        const Outcome out = settle(c.ticket);
         EXPECT_EQ(out.state.Money, c.money);
         EXPECT_EQ(out.desk.prize, c.prize);
         EXPECT_EQ(out.state.DayNo, 1);
@@ -170,7 +170,7 @@ TEST(SettleTicket, StakeThatIsNotANumberStopsBeforeAnyChange) {
     state.Hits = 4;
     RecordingDesk desk;
     desk.stake = "abc";
-    EXPECT_THROW(game::SettleTicket(state, desk), platform::ConvertError);
+    EXPECT_THROW(game::SettleTicket(state, desk), core::ConvertError);
     EXPECT_EQ(state.PrizeFactor, 15) << "the lookup comes before the stake is read";
     EXPECT_EQ(state.Money, 100);
     EXPECT_EQ(state.DayNo, 3);
@@ -179,7 +179,7 @@ TEST(SettleTicket, StakeThatIsNotANumberStopsBeforeAnyChange) {
 
 TEST(SettleTicket, OverflowingStakeWrapsAsThirtyTwoBitArithmetic) {
     // 2000000000 * 40 wraps to -1604378624; the purse then wraps on both additions.
-    const Outcome out = Settle({100, 4, 4, "2000000000"});
+    const Outcome out = settle({100, 4, 4, "2000000000"});
     const auto win = static_cast<std::int32_t>(std::int64_t{2000000000} * 40);
     EXPECT_EQ(out.desk.prize, "выгрыш=" + std::to_string(win));
     const auto money =
@@ -217,14 +217,14 @@ TEST(SettleTicket, PurseWrapsWhereThePrizeOrThePriceCrossesTheLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ticket.money) + " with stake " + std::string(c.ticket.stake));
-        const Outcome out = Settle(c.ticket);
+        const Outcome out = settle(c.ticket);
         EXPECT_EQ(out.state.Money, c.money);
         EXPECT_EQ(out.desk.log, c.log);
     }
 }
 
 TEST(SettleTicket, DayCounterWrapsPastTheLargestDay) {
-    const Outcome out = Settle({100, 5, 0, "1"}, 2147483647);
+    const Outcome out = settle({100, 5, 0, "1"}, 2147483647);
     EXPECT_EQ(out.state.DayNo, -2147483647 - 1);
     EXPECT_EQ(out.desk.day, "день--2147483648");
 }

@@ -16,7 +16,7 @@ namespace {
 
 const QString kIcons = QStringLiteral(VIROLA_ICON_DIR);
 
-QImage Rendered(int size) {
+QImage rendered(int size) {
     QSvgRenderer svg(kIcons + QStringLiteral("/scalable.svg"));
     EXPECT_TRUE(svg.isValid());
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -27,7 +27,7 @@ QImage Rendered(int size) {
 }
 
 // The mean difference over all pixels and channels, 0 to 255.
-double MeanDifference(const QImage& a, const QImage& b) {
+double meanDifference(const QImage& a, const QImage& b) {
     const QImage left = a.convertToFormat(QImage::Format_ARGB32);
     const QImage right = b.convertToFormat(QImage::Format_ARGB32);
     double sum = 0;
@@ -43,7 +43,7 @@ double MeanDifference(const QImage& a, const QImage& b) {
 }
 
 // The sum of red, green and blue of the darkest pixel in the middle third.
-int DarkestInMiddle(const QImage& image) {
+int darkestInMiddle(const QImage& image) {
     const QImage plain = image.convertToFormat(QImage::Format_ARGB32);
     int darkest = 3 * 255;
     for (int y = plain.height() / 3; y < plain.height() * 2 / 3; ++y) {
@@ -60,26 +60,26 @@ TEST(ScalableIcon, RendersAsThePngOfEachThemeSize) {
         SCOPED_TRACE(size);
         const QImage png(kIcons + QStringLiteral("/%1.png").arg(size));
         ASSERT_EQ(png.size(), QSize(size, size));
-        const QImage svg = Rendered(size);
-        EXPECT_LT(MeanDifference(svg, png), 4.0);
+        const QImage svg = rendered(size);
+        EXPECT_LT(meanDifference(svg, png), 4.0);
         EXPECT_EQ(qAlpha(svg.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(svg.pixel(size - 1, size - 1)), 0);
         // The label's dark ink on the white disc in the middle.
-        EXPECT_LT(DarkestInMiddle(svg), 3 * 80);
+        EXPECT_LT(darkestInMiddle(svg), 3 * 80);
     }
 }
 
 TEST(ScalableIcon, DiffersFromAPictureOfSomethingElse) {
     QImage blank(48, 48, QImage::Format_ARGB32_Premultiplied);
     blank.fill(Qt::transparent);
-    EXPECT_GT(MeanDifference(Rendered(48), blank), 20.0);
+    EXPECT_GT(meanDifference(rendered(48), blank), 20.0);
 }
 
 }  // namespace
 
 // Fonts need an application object; offscreen also when the tests are listed or run by hand.
 int main(int argc, char** argv) {
-    testing_support::PreferOffscreenPlatform();
+    testing_support::preferOffscreenPlatform();
     testing::InitGoogleTest(&argc, argv);
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();

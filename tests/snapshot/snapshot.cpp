@@ -9,17 +9,17 @@
 
 #include <cstdio>
 
+#include "core/random.h"
 #include "game/game_state.h"
 #include "help_window/tform2.h"
 #include "main_window/tform1.h"
-#include "platform/colour_label.h"
-#include "platform/core/random.h"
-#include "platform/selector.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/selector.h"
 #include "tests/support/game_application.h"
 #include "tests/support/offscreen_platform.h"
 
 namespace {
-bool Save(QWidget& window, const QDir& folder, const char* name) {
+bool save(QWidget& window, const QDir& folder, const char* name) {
     const QString path = folder.filePath(name);
     const bool saved = window.grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Renders to files only: no display needed unless QT_QPA_PLATFORM names one.
-    testing_support::PreferOffscreenPlatform();
+    testing_support::preferOffscreenPlatform();
     testing_support::GameApplication application(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(".")) {
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     }
 
     // A fixed seed: the snapshot shows the same ticket every time.
-    platform::ClockSeededRandom random([] { return 20261222u; });
+    core::ClockSeededRandom random([] { return 20261222u; });
     game::GameState game;
     TForm2 helpWindow;
     TForm1 mainWindow(game, helpWindow, random, [] {});
@@ -50,14 +50,14 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&mainWindow) || !QTest::qWaitForWindowExposed(&helpWindow)) {
         return 1;
     }
-    bool saved = Save(mainWindow, folder, "main_window.png");
-    saved = Save(helpWindow, folder, "help_window.png") && saved;
+    bool saved = save(mainWindow, folder, "main_window.png");
+    saved = save(helpWindow, folder, "help_window.png") && saved;
 
     auto* gameSize = mainWindow.findChild<platform::Selector*>("ComboBox1");
     gameSize->lineEdit()->selectAll();
     QTest::keyClick(gameSize->lineEdit(), '5');
     for (int number : {4, 13, 33, 42, 60}) {
-        QTest::mouseClick(mainWindow.Cell(number), Qt::LeftButton);
+        QTest::mouseClick(mainWindow.cellAt(number), Qt::LeftButton);
     }
     // The settlement's message boxes would wait for a player: close each as it opens.
     QTimer closer;
@@ -68,6 +68,6 @@ int main(int argc, char** argv) {
     });
     closer.start(10);
     QTest::mouseClick(mainWindow.findChild<QPushButton*>("Button2"), Qt::LeftButton);
-    saved = Save(mainWindow, folder, "main_window_after_draw.png") && saved;
+    saved = save(mainWindow, folder, "main_window_after_draw.png") && saved;
     return saved ? 0 : 1;
 }

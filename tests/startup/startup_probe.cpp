@@ -24,12 +24,12 @@
 
 namespace {
 
-void Say(const QString& line) {
+void say(const QString& line) {
     std::fputs((line + "\n").toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
 
-QWidget* TopLevel(const char* className) {
+QWidget* topLevel(const char* className) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->inherits(className)) {
             return window;
@@ -38,7 +38,7 @@ QWidget* TopLevel(const char* className) {
     return nullptr;
 }
 
-QString IconName(QMessageBox::Icon icon) {
+QString iconName(QMessageBox::Icon icon) {
     return icon == QMessageBox::Critical ? "error icon"
            : icon == QMessageBox::NoIcon ? "no icon"
                                          : "other icon";
@@ -46,63 +46,63 @@ QString IconName(QMessageBox::Icon icon) {
 
 class StartupProbe final : public QObject {
   public:
-    StartupProbe() { QTimer::singleShot(0, this, &StartupProbe::Look); }
+    StartupProbe() { QTimer::singleShot(0, this, &StartupProbe::look); }
 
   private:
-    void Look() {
+    void look() {
         int windows = 0;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             windows += window->inherits("TForm1") || window->inherits("TForm2") ? 1 : 0;
         }
-        Say(QString("%1 windows of the game").arg(windows));
-        QWidget* main = TopLevel("TForm1");
-        QWidget* help = TopLevel("TForm2");
+        say(QString("%1 windows of the game").arg(windows));
+        QWidget* main = topLevel("TForm1");
+        QWidget* help = topLevel("TForm2");
         if (main == nullptr || help == nullptr) {
-            Say("windows missing");
+            say("windows missing");
             std::_Exit(2);
         }
         for (QWidget* window : {main, help}) {
-            Say(QString("window %1 [%2] %3, %4")
+            say(QString("window %1 [%2] %3, %4")
                     .arg(window->metaObject()->className(), window->windowTitle(),
                          window->isVisible() ? "shown" : "hidden",
                          window->testAttribute(Qt::WA_QuitOnClose) ? "ends the game"
                                                                    : "does not end the game"));
         }
         const QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
-        Say(iconSizes.contains(QSize(32, 32)) ? "application icon 32 x 32"
+        say(iconSizes.contains(QSize(32, 32)) ? "application icon 32 x 32"
                                               : "no application icon of 32 x 32");
 
         auto* gameSize = main->findChild<QComboBox*>("ComboBox1");
         // Qt's own texts, in the player's language where Qt has it.
         const std::unique_ptr<QMenu> menu(gameSize->lineEdit()->createStandardContextMenu());
-        Say("the selector's menu begins with " +
+        say("the selector's menu begins with " +
             menu->actions().value(0)->text().section('\t', 0, 0).remove('&'));
         QTimer boxWatch;
-        connect(&boxWatch, &QTimer::timeout, [] { CloseBox(); });
+        connect(&boxWatch, &QTimer::timeout, [] { closeBox(); });
         boxWatch.start(5);
         gameSize->lineEdit()->setFocus();
         gameSize->lineEdit()->selectAll();
         QTest::sendKeyEvent(QTest::Click, gameSize->lineEdit(), Qt::Key_X, QString("x"),
                             Qt::NoModifier);
         boxWatch.stop();
-        Say(QString("after the box: main window %1, game size text '%2'")
+        say(QString("after the box: main window %1, game size text '%2'")
                 .arg(main->isVisible() ? "shown" : "hidden", gameSize->currentText()));
 
         main->findChild<QPushButton*>("Button1")->click();
-        Say(QString("help button: %1, the same window: %2")
+        say(QString("help button: %1, the same window: %2")
                 .arg(help->isVisible() ? "help shown" : "help hidden",
-                     TopLevel("TForm2") == help ? "yes" : "no"));
+                     topLevel("TForm2") == help ? "yes" : "no"));
 
         // Closing the main window must end the loop, help or no help; a loop that goes on is
         // cut short here, and the missing last line tells.
         QTimer::singleShot(5000, [] {
-            Say("the loop went on after the main window closed");
+            say("the loop went on after the main window closed");
             std::_Exit(3);
         });
         main->close();
     }
 
-    static void CloseBox() {
+    static void closeBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) {
             return;
@@ -111,8 +111,8 @@ class StartupProbe final : public QObject {
         for (QAbstractButton* button : box->buttons()) {
             buttons << button->text().remove('&');
         }
-        Say(QString("box [%1] \"%2\", %3, buttons (%4)")
-                .arg(box->windowTitle(), box->text(), IconName(box->icon()), buttons.join(", ")));
+        say(QString("box [%1] \"%2\", %3, buttons (%4)")
+                .arg(box->windowTitle(), box->text(), iconName(box->icon()), buttons.join(", ")));
         box->button(QMessageBox::Ok)->click();
     }
 };

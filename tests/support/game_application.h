@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/application.h"
+#include "platform/desktop/application.h"
 #include "tests/support/offscreen_platform.h"
 
 namespace testing_support {
@@ -11,7 +11,7 @@ namespace testing_support {
 class GameApplication : public QApplication {
   public:
     GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
-        platform::SetApplicationTitle("ВИРОЛА");
+        platform::setApplicationTitle("ВИРОЛА");
     }
 };
 

@@ -11,7 +11,7 @@ namespace testing_support {
 // carrying that character as its text. QTest::keyClicks maps characters through Latin-1 and
 // aborts on Cyrillic, so the key code is given here: a printable ASCII character's own Qt key
 // (letters by their capital), any other character none.
-inline void TypeText(QWidget* target, const QString& text) {
+inline void typeText(QWidget* target, const QString& text) {
     for (const QChar character : text) {
         const char16_t code = character.unicode();
         const Qt::Key key =

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/random.h"
+#include "core/random.h"
 
 namespace testing_support {
 
@@ -15,16 +15,16 @@ namespace testing_support {
 // is known in advance. Running past the list, or a number outside the asked range, is a test
 // error, not a silent repeat: it throws, and is written down for the test to fail on even when
 // the code under test catches the throw.
-class ScriptedRandom final : public platform::RandomSource {
+class ScriptedRandom final : public core::RandomSource {
   public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::vector<int> numbers) : numbers_(std::move(numbers)) {}
 
-    void Append(const std::vector<int>& numbers) {
+    void append(const std::vector<int>& numbers) {
         numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
     }
-    void Randomize() override { ++seedings_; }
-    std::int32_t Random(std::int32_t n) override {
+    void randomize() override { ++seedings_; }
+    std::int32_t random(std::int32_t n) override {
         if (next_ >= numbers_.size()) {
             fail("scripted random sequence ran dry after " + std::to_string(next_) + " numbers");
         }
@@ -36,11 +36,11 @@ class ScriptedRandom final : public platform::RandomSource {
         return number - 1;
     }
 
-    std::size_t Used() const { return next_; }
-    std::size_t Left() const { return numbers_.size() - next_; }
-    int Seedings() const { return seedings_; }
+    std::size_t used() const { return next_; }
+    std::size_t left() const { return numbers_.size() - next_; }
+    int seedings() const { return seedings_; }
     // What went wrong, in order; empty while the script was followed.
-    const std::vector<std::string>& Faults() const { return faults_; }
+    const std::vector<std::string>& faults() const { return faults_; }
 
   private:
     [[noreturn]] void fail(const std::string& fault) {

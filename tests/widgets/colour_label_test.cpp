@@ -1,4 +1,4 @@
-#include "platform/colour_label.h"
+#include "platform/widgets/colour_label.h"
 
 #include <gtest/gtest.h>
 

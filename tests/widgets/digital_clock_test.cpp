@@ -1,4 +1,4 @@
-#include "platform/digital_clock.h"
+#include "platform/widgets/digital_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ TEST(DigitalClock, TakesNoFocus) {
 
 // The smallest rectangle inside the bevels holding every pixel at least half text colour (yellow
 // text on dark blue: a red channel above half); empty when there is none.
-QRect TextExtent(const QImage& image) {
+QRect textExtentOf(const QImage& image) {
     QRect extent;
     for (int y = 2; y < image.height() - 2; ++y) {
         for (int x = 2; x < image.width() - 2; ++x) {
@@ -113,7 +113,7 @@ TEST_F(ClockPainting, CentresTheTextInTheFontTheParentGives) {
         QFont font = parent.font();
         font.setPixelSize(pixelSize);
         parent.setFont(font);
-        return TextExtent(clock->grab().toImage());
+        return textExtentOf(clock->grab().toImage());
     };
 
     const QRect small = textExtent(10);

@@ -1,4 +1,4 @@
-#include "platform/gif_animator.h"
+#include "platform/widgets/gif_animator.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ const QColor kWindowColour(30, 160, 90);
 using Pixels = std::array<int, 4>;  // a 2 x 2 frame, row by row
 
 // LZW codes as a GIF stores them: each `bits` wide, packed from the least significant bit.
-QByteArray PackCodes(const std::vector<int>& codes, int bits) {
+QByteArray packCodes(const std::vector<int>& codes, int bits) {
     QByteArray packed;
     unsigned buffer = 0;
     int buffered = 0;
@@ -63,7 +63,7 @@ QByteArray Bytes(std::initializer_list<int> values) {
 
 // One frame covering the whole screen, shown for delay hundredths of a second, then cleared to
 // the (transparent) background.
-QByteArray Frame(int delay, const Pixels& pixels) {
+QByteArray frame(int delay, const Pixels& pixels) {
     QByteArray frame = Bytes({0x21, 0xF9, 4, (2 << 2) | 1, delay & 0xFF, delay >> 8, kClear, 0});
     frame += Bytes({0x2C, 0, 0, 0, 0, 2, 0, 2, 0, 0});
     // Minimum code size 2: clear is 4, end is 5. A clear code before every pixel keeps the
@@ -74,7 +74,7 @@ QByteArray Frame(int delay, const Pixels& pixels) {
         codes.push_back(pixel);
     }
     codes.push_back(5);
-    const QByteArray data = PackCodes(codes, 3);
+    const QByteArray data = packCodes(codes, 3);
     frame += Bytes({2, static_cast<int>(data.size())});
     frame += data;
     frame += Bytes({0});
@@ -82,15 +82,15 @@ QByteArray Frame(int delay, const Pixels& pixels) {
 }
 
 // A 2 x 2 GIF89a of two frames whose own loop count says "repeat once".
-QByteArray TwoFrameGif() {
+QByteArray twoFrameGif() {
     QByteArray gif("GIF89a");
     gif += Bytes({2, 0, 2, 0, 0x91, kClear, 0});  // screen, 4-colour global table
     gif += Bytes({0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0});
     gif += Bytes({0x21, 0xFF, 11});
     gif += "NETSCAPE2.0";
     gif += Bytes({3, 1, 1, 0, 0});
-    gif += Frame(4, {kRed, kGreen, kClear, kBlue});
-    gif += Frame(7, {kBlue, kBlue, kGreen, kClear});
+    gif += frame(4, {kRed, kGreen, kClear, kBlue});
+    gif += frame(7, {kBlue, kBlue, kGreen, kClear});
     gif += Bytes({0x3B});
     return gif;
 }
@@ -98,7 +98,7 @@ QByteArray TwoFrameGif() {
 // The delay of FRAME as the movie plays it. QMovie takes the time it spent fetching a frame off
 // that frame's delay, so the frame is fetched anew until a fetch took less than a millisecond,
 // which a loaded machine may take many tries to give; none in a thousand gives nothing.
-std::optional<int> DelayOf(QMovie* movie, int frame, int other) {
+std::optional<int> delayOf(QMovie* movie, int frame, int other) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
         if (!movie->jumpToFrame(other)) {
             return std::nullopt;
@@ -119,7 +119,7 @@ class GifAnimatorTest : public ::testing::Test {
   protected:
     GifAnimatorTest() {
         EXPECT_TRUE(folder.isValid());
-        gifPath = write("two_frames.gif", TwoFrameGif());
+        gifPath = write("two_frames.gif", twoFrameGif());
         window.setPalette(QPalette(kWindowColour));  // a palette whose Window is that colour
         window.setAutoFillBackground(true);
         window.resize(20, 20);
@@ -151,8 +151,8 @@ TEST_F(GifAnimatorTest, PlaysTheFramesWithTheirDelays) {
     EXPECT_EQ(movie->state(), QMovie::Running);
     EXPECT_EQ(movie->frameCount(), 2);
 
-    EXPECT_EQ(DelayOf(movie, 0, 1), 40);
-    EXPECT_EQ(DelayOf(movie, 1, 0), 70);
+    EXPECT_EQ(delayOf(movie, 0, 1), 40);
+    EXPECT_EQ(delayOf(movie, 1, 0), 70);
 }
 
 TEST_F(GifAnimatorTest, LoopsBeyondTheFilesLoopCount) {

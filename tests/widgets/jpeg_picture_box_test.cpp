@@ -1,4 +1,4 @@
-#include "platform/jpeg_picture_box.h"
+#include "platform/widgets/jpeg_picture_box.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ const QSize kPicture(32, 16);
 
 // A 32 x 16 JPEG, red on the left half and blue on the right, written by Qt's own encoder. The
 // halves meet on a block boundary, so both stay flat.
-QByteArray TwoColourJpeg() {
+QByteArray twoColourJpeg() {
     QImage image(kPicture, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.fillRect(0, 0, 16, 16, kRed);
@@ -37,7 +37,7 @@ QByteArray TwoColourJpeg() {
     return file;
 }
 
-bool Near(const QColor& a, const QColor& b) {
+bool near(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) <= 10 && std::abs(a.green() - b.green()) <= 10 &&
            std::abs(a.blue() - b.blue()) <= 10;
 }
@@ -78,7 +78,7 @@ class JpegPictureBoxTest : public ::testing::Test {
                 const bool inPicture = px >= 0 && px < 32 && py >= 0 && py < 16;
                 const QColor expected = !inPicture ? kWindowColour : px < 16 ? kRed : kBlue;
                 const QColor actual = shot.pixelColor(box.geometry().topLeft() + QPoint(x, y));
-                ASSERT_TRUE(Near(actual, expected))
+                ASSERT_TRUE(near(actual, expected))
                     << name << ": box pixel " << x << "," << y << " is "
                     << actual.name().toStdString() << ", expected "
                     << expected.name().toStdString();
@@ -92,7 +92,7 @@ class JpegPictureBoxTest : public ::testing::Test {
 };
 
 TEST_F(JpegPictureBoxTest, PlacesThePictureUnscaled) {
-    const QByteArray file = TwoColourJpeg();
+    const QByteArray file = twoColourJpeg();
     const struct {
         std::string name;
         Placement placement;
@@ -117,14 +117,14 @@ TEST_F(JpegPictureBoxTest, PlacesThePictureUnscaled) {
 
 TEST_F(JpegPictureBoxTest, SizedToPictureTakesThePicturesSize) {
     platform::JpegPictureBox* box = place(Placement::SizedToPicture, QRect(10, 10, 100, 100));
-    ASSERT_TRUE(box->loadJpeg(TwoColourJpeg()));
+    ASSERT_TRUE(box->loadJpeg(twoColourJpeg()));
     EXPECT_EQ(box->size(), kPicture);
     EXPECT_EQ(box->sizeHint(), kPicture);
     expectPictureAt(*box, {0, 0}, "sized to picture");
 }
 
 TEST_F(JpegPictureBoxTest, ShowsNothingWhenTheDataIsNoPicture) {
-    const QByteArray good = TwoColourJpeg();
+    const QByteArray good = twoColourJpeg();
     const struct {
         std::string name;
         QByteArray data;
@@ -150,7 +150,7 @@ TEST_F(JpegPictureBoxTest, LoadsAFile) {
     const QString path = folder.filePath("banner.jpg");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(TwoColourJpeg());
+    file.write(twoColourJpeg());
     file.close();
 
     platform::JpegPictureBox* box = place(Placement::TopLeft, QRect(10, 10, 40, 20));

@@ -1,4 +1,4 @@
-#include "platform/pinned_colours.h"
+#include "platform/widgets/pinned_colours.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ class DarkThemePins : public ::testing::Test {
 TEST_F(DarkThemePins, PinnedRolesHoldInEveryStateAndPassToChildren) {
     QWidget window;
     auto* label = new QLabel(&window);
-    platform::PinColours(window, {{QPalette::Window, kYellow}, {QPalette::WindowText, kBlack}});
+    platform::pinColours(window, {{QPalette::Window, kYellow}, {QPalette::WindowText, kBlack}});
 
     const struct {
         std::string what;
@@ -61,9 +61,9 @@ TEST_F(DarkThemePins, PinnedRolesHoldInEveryStateAndPassToChildren) {
 TEST_F(DarkThemePins, PinsAddUpAndAChildsOwnWinsOverItsParents) {
     QWidget window;
     auto* label = new QLabel(&window);
-    platform::PinColours(window, {{QPalette::WindowText, kBlack}});
-    platform::PinColours(*label, {{QPalette::WindowText, QColor(255, 0, 0)}});
-    platform::PinColours(*label, {{QPalette::Window, kYellow}});
+    platform::pinColours(window, {{QPalette::WindowText, kBlack}});
+    platform::pinColours(*label, {{QPalette::WindowText, QColor(255, 0, 0)}});
+    platform::pinColours(*label, {{QPalette::Window, kYellow}});
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(label->palette().color(QPalette::Window), kYellow);
     EXPECT_EQ(window.palette().color(QPalette::WindowText), kBlack);

@@ -1,4 +1,4 @@
-#include "platform/qt_translations.h"
+#include "platform/startup/qt_translations.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ class PlayersLocale {
     PlayersLocale& operator=(const PlayersLocale&) = delete;
 };
 
-QString FirstMenuText() {
+QString firstMenuText() {
     QLineEdit edit;
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     // The text, without the shortcut after its tab.
@@ -43,13 +43,13 @@ TEST(QtTranslations, QtsOwnTextsFollowThePlayersLocale) {
     }
     {
         const PlayersLocale locale("ru_RU");
-        platform::InstallQtTranslations();
-        EXPECT_EQ(FirstMenuText(), QString("&Отменить действие"));
+        platform::installQtTranslations();
+        EXPECT_EQ(firstMenuText(), QString("&Отменить действие"));
     }
     {
         const PlayersLocale locale("en_GB");
-        platform::InstallQtTranslations();
-        EXPECT_EQ(FirstMenuText(), QString("&Undo"));
+        platform::installQtTranslations();
+        EXPECT_EQ(firstMenuText(), QString("&Undo"));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/selector.h"
+#include "platform/widgets/selector.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,9 @@ static void PrintTo(const QString& text, std::ostream* out) {
 namespace {
 
 using platform::LineState;
-using platform::TypeCharacter;
+using platform::typeCharacter;
 
-QStringList Numbers(int first, int last) {
+QStringList numbers(int first, int last) {
     QStringList items;
     for (int n = first; n <= last; ++n) {
         items.append(QString::number(n));
@@ -38,16 +38,16 @@ QStringList Numbers(int first, int last) {
     return items;
 }
 
-LineState AllSelected(const QString& text) {
+LineState allSelected(const QString& text) {
     const auto length = static_cast<int>(text.size());
     return {text, 0, length, length};
 }
 
-LineState CaretAt(const QString& text, int cursor) {
+LineState caretAt(const QString& text, int cursor) {
     return {text, cursor, 0, cursor};
 }
 
-std::string Show(const LineState& line) {
+std::string show(const LineState& line) {
     return QStringLiteral("\"%1\" selection %2+%3 caret %4")
         .arg(line.text, QString::number(line.selectionStart), QString::number(line.selectionLength),
              QString::number(line.cursor))
@@ -65,47 +65,47 @@ TEST(TypeCharacter, CompletesToTheFirstItemBeginningWithTheTypedText) {
         int item;
     } cases[] = {
         {"picked size, a new first digit completes",
-         Numbers(2, 10),
-         AllSelected("2"),
+         numbers(2, 10),
+         allSelected("2"),
          "1",
          {"10", 1, 1, 2},
          8},
-        {"a typed digit no item begins with", Numbers(2, 10), AllSelected("2"), "0",
-         CaretAt("0", 1), -1},
-        {"a sign", Numbers(2, 10), AllSelected("2"), "-", CaretAt("-", 1), -1},
-        {"the item already shown", Numbers(1, 10), AllSelected("1"), "1", {"1", 1, 0, 1}, 0},
+        {"a typed digit no item begins with", numbers(2, 10), allSelected("2"), "0",
+         caretAt("0", 1), -1},
+        {"a sign", numbers(2, 10), allSelected("2"), "-", caretAt("-", 1), -1},
+        {"the item already shown", numbers(1, 10), allSelected("1"), "1", {"1", 1, 0, 1}, 0},
         {"second digit completes to the first longer item",
-         Numbers(1, 80),
+         numbers(1, 80),
          {"12", 1, 1, 2},
          "0",
          {"10", 2, 0, 2},
          9},
         {"the first of several matching items",
          {"10", "100", "1"},
-         CaretAt("", 0),
+         caretAt("", 0),
          "1",
          {"10", 1, 1, 2},
          0},
         {"case is ignored, the item's case is shown",
          words,
-         CaretAt("", 0),
+         caretAt("", 0),
          "a",
          {"Abc", 1, 2, 3},
          0},
         {"no selection: the whole text is looked up",
          words,
-         CaretAt("Ab", 2),
+         caretAt("Ab", 2),
          "D",
          {"Abd", 3, 0, 3},
          1},
         {"no selection: looked up whatever the caret",
          words,
-         CaretAt("Ab", 0),
+         caretAt("Ab", 0),
          "c",
          {"Abc", 3, 0, 3},
          0},
-        {"no selection, no match: inserted at the caret", words, CaretAt("xz", 1), "y",
-         CaretAt("xyz", 2), -1},
+        {"no selection, no match: inserted at the caret", words, caretAt("xz", 1), "y",
+         caretAt("xyz", 2), -1},
         {"selection in the middle: the text before it is looked up",
          words,
          {"Aqqq", 1, 2, 3},
@@ -116,19 +116,19 @@ TEST(TypeCharacter, CompletesToTheFirstItemBeginningWithTheTypedText) {
          words,
          {"Aqqq", 1, 2, 3},
          "z",
-         CaretAt("Azq", 2),
+         caretAt("Azq", 2),
          -1},
         {"Cyrillic, ignoring case",
          words,
-         CaretAt("", 0),
+         caretAt("", 0),
          QStringLiteral("д"),
          {QStringLiteral("Два"), 1, 2, 3},
          3},
-        {"no items", {}, CaretAt("12", 2), "3", CaretAt("123", 3), -1},
+        {"no items", {}, caretAt("12", 2), "3", caretAt("123", 3), -1},
     };
     for (const auto& c : cases) {
-        const platform::TypeAheadResult result = TypeCharacter(c.items, c.before, c.character);
-        EXPECT_EQ(result.line, c.after) << c.name << ": got " << Show(result.line);
+        const platform::TypeAheadResult result = typeCharacter(c.items, c.before, c.character);
+        EXPECT_EQ(result.line, c.after) << c.name << ": got " << show(result.line);
         EXPECT_EQ(result.item, c.item) << c.name;
     }
 }
@@ -174,7 +174,7 @@ class SelectorTest : public ::testing::Test {
 
     void act(QWidget* target, const KeyAction& action) {
         if (const auto* typed = std::get_if<Typed>(&action)) {
-            testing_support::TypeText(target, typed->character);
+            testing_support::typeText(target, typed->character);
         } else if (const auto* pressed = std::get_if<Pressed>(&action)) {
             QTest::keyClick(target, pressed->key, pressed->modifiers);
         } else {
@@ -238,11 +238,11 @@ TEST_F(SelectorTest, KeysChangeTheTextAndReportEachChangeOnce) {
         QString selected;
         int changes;
     } cases[] = {
-        {"a new first digit completes", Numbers(2, 10), "2", {Typed{"1"}}, "10", "0", 1},
-        {"a digit no item begins with", Numbers(2, 10), "2", {Typed{"0"}}, "0", "", 1},
-        {"a sign", Numbers(2, 10), "2", {Typed{"-"}}, "-", "", 1},
-        {"typing on past a completion", Numbers(1, 80), "5", {Typed{"1"}, Typed{"2"}}, "12", "", 2},
-        {"typing on past every item", Numbers(1, 80), "5", {Typed{"8"}, Typed{"1"}}, "81", "", 2},
+        {"a new first digit completes", numbers(2, 10), "2", {Typed{"1"}}, "10", "0", 1},
+        {"a digit no item begins with", numbers(2, 10), "2", {Typed{"0"}}, "0", "", 1},
+        {"a sign", numbers(2, 10), "2", {Typed{"-"}}, "-", "", 1},
+        {"typing on past a completion", numbers(1, 80), "5", {Typed{"1"}, Typed{"2"}}, "12", "", 2},
+        {"typing on past every item", numbers(1, 80), "5", {Typed{"8"}, Typed{"1"}}, "81", "", 2},
         {"case is ignored", words, "Bcd", {Typed{"a"}, Typed{"B"}, Typed{"d"}}, "Abd", "", 2},
         {"Cyrillic",
          {QStringLiteral("Один"), QStringLiteral("Два")},
@@ -252,7 +252,7 @@ TEST_F(SelectorTest, KeysChangeTheTextAndReportEachChangeOnce) {
          QStringLiteral("ва"),
          1},
         {"Backspace removes the completed tail",
-         Numbers(2, 10),
+         numbers(2, 10),
          "2",
          {Typed{"1"}, Pressed{Qt::Key_Backspace}},
          "1",
@@ -289,17 +289,17 @@ TEST_F(SelectorTest, KeysChangeTheTextAndReportEachChangeOnce) {
          "",
          0},
         {"undo a completion",
-         Numbers(2, 10),
+         numbers(2, 10),
          "2",
          {Typed{"1"}, Pressed{Qt::Key_Z, Qt::ControlModifier}},
          "2",
          "2",
          2},
-        {"Down picks the next item", Numbers(2, 10), "4", {Pressed{Qt::Key_Down}}, "5", "", 1},
-        {"Up picks the previous item", Numbers(2, 10), "4", {Pressed{Qt::Key_Up}}, "3", "", 1},
-        {"Down on the last item", Numbers(2, 10), "10", {Pressed{Qt::Key_Down}}, "10", "10", 0},
+        {"Down picks the next item", numbers(2, 10), "4", {Pressed{Qt::Key_Down}}, "5", "", 1},
+        {"Up picks the previous item", numbers(2, 10), "4", {Pressed{Qt::Key_Up}}, "3", "", 1},
+        {"Down on the last item", numbers(2, 10), "10", {Pressed{Qt::Key_Down}}, "10", "10", 0},
         {"Down after a completion",
-         Numbers(2, 10),
+         numbers(2, 10),
          "4",
          {Typed{"9"}, Pressed{Qt::Key_Down}},
          "10",
@@ -331,8 +331,8 @@ TEST_F(SelectorTest, KeysChangeTheTextAndReportEachChangeOnce) {
 }
 
 TEST_F(SelectorTest, TheChangeEventFiresByTheRule) {
-    const QStringList sizes = Numbers(2, 10);
-    const QStringList stakes = Numbers(1, 10);
+    const QStringList sizes = numbers(2, 10);
+    const QStringList stakes = numbers(1, 10);
     const struct {
         std::string name;
         QStringList items;
@@ -402,7 +402,7 @@ TEST_F(SelectorTest, TheChangeEventFiresByTheRule) {
 
 TEST_F(SelectorTest, TypedCharactersFollowTheRuleWhateverTheSequence) {
     // Random keys over a small alphabet that often completes and often does not; the widget must
-    // end every typed character in the state TypeCharacter gives.
+    // end every typed character in the state typeCharacter gives.
     const QStringList items{"1", "10", "12", "2", "20", "Ab", "aC", "b1"};
     const std::vector<KeyAction> keys{
         Typed{"1"},
@@ -430,10 +430,10 @@ TEST_F(SelectorTest, TypedCharactersFollowTheRuleWhateverTheSequence) {
         bool typedAsItIs = false;  // a character that completes nothing reports in any case
         if (const auto* typed = std::get_if<Typed>(&key)) {
             const platform::TypeAheadResult expected =
-                TypeCharacter(items, before, typed->character);
+                typeCharacter(items, before, typed->character);
             ASSERT_EQ(after, expected.line)
-                << "step " << step << " from " << Show(before) << " typing "
-                << typed->character.toStdString() << ": got " << Show(after);
+                << "step " << step << " from " << show(before) << " typing "
+                << typed->character.toStdString() << ": got " << show(after);
             typedAsItIs = expected.item < 0;
         }
         const auto* pressed = std::get_if<Pressed>(&key);
@@ -472,7 +472,7 @@ TEST_F(SelectorTest, FocusFromTheKeyboardOrTheWindowSelectsTheWholeText) {
          [&] { QTest::mouseClick(selector->lineEdit(), Qt::LeftButton, {}, QPoint(2, 5)); }, false},
     };
     for (const auto& c : cases) {
-        start(Numbers(2, 10), "5");
+        start(numbers(2, 10), "5");
         ASSERT_TRUE(activate(window)) << c.name;
         elsewhere->setFocus();
         selector->lineEdit()->deselect();
@@ -485,7 +485,7 @@ TEST_F(SelectorTest, FocusFromTheKeyboardOrTheWindowSelectsTheWholeText) {
 }
 
 TEST_F(SelectorTest, TheWheelPicksTheNextItem) {
-    start(Numbers(2, 10), "4");
+    start(numbers(2, 10), "4");
     QSignalSpy changed(selector, &platform::Selector::changed);
     const QPointF at(20, 12);
     QWheelEvent wheel(at, selector->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -496,7 +496,7 @@ TEST_F(SelectorTest, TheWheelPicksTheNextItem) {
 }
 
 TEST_F(SelectorTest, TheWheelChangesNothingWithoutTheFocus) {
-    start(Numbers(2, 10), "4");
+    start(numbers(2, 10), "4");
     elsewhere->setFocus();
     ASSERT_TRUE(elsewhere->hasFocus());
     QSignalSpy changed(selector, &platform::Selector::changed);
@@ -515,7 +515,7 @@ TEST_F(SelectorTest, TheWheelChangesNothingWithoutTheFocus) {
 }
 
 TEST_F(SelectorTest, TextFromAnInputMethodIsReportedOnce) {
-    start(Numbers(2, 10), "4");
+    start(numbers(2, 10), "4");
     QSignalSpy changed(selector, &platform::Selector::changed);
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("77"));
@@ -574,7 +574,7 @@ TEST_F(SelectorTest, UndoAndRedoLeaveTheLineWhole) {
         selector->setFocus();
         selector->lineEdit()->end(false);
         QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier);
-        testing_support::TypeText(target, "z");
+        testing_support::typeText(target, "z");
         ASSERT_EQ(selector->text(), "z");
         QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
@@ -582,7 +582,7 @@ TEST_F(SelectorTest, UndoAndRedoLeaveTheLineWhole) {
         EXPECT_GE(line.selectionStart, 0);
         EXPECT_LE(line.selectionStart + line.selectionLength, line.text.size());
         EXPECT_LE(line.cursor, line.text.size());
-        testing_support::TypeText(target, "q");
+        testing_support::typeText(target, "q");
         EXPECT_FALSE(selector->text().isEmpty());
     }
 }
@@ -600,14 +600,14 @@ TEST_F(SelectorTest, UndoAndRedoLeaveNoHiddenSelectionOnAnEmptyLine) {
         QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
         ASSERT_EQ(selector->text(), "");
-        testing_support::TypeText(target, "q");
-        EXPECT_EQ(Show(selector->lineState()), Show(CaretAt("q", 1)));
+        testing_support::typeText(target, "q");
+        EXPECT_EQ(show(selector->lineState()), show(caretAt("q", 1)));
     }
 }
 
 TEST_F(SelectorTest, TheProgramsChangesReportNothing) {
     QSignalSpy changed(selector, &platform::Selector::changed);
-    selector->addItems(Numbers(2, 10));
+    selector->addItems(numbers(2, 10));
     selector->setText("7");
     EXPECT_EQ(selector->text(), "7");
     EXPECT_EQ(selector->currentText(), "7");
@@ -620,7 +620,7 @@ TEST_F(SelectorTest, TheProgramsChangesReportNothing) {
     EXPECT_EQ(changed.count(), 0);
 
     // After the program's changes a player's edit compares with what is shown now.
-    selector->addItems(Numbers(2, 10));
+    selector->addItems(numbers(2, 10));
     selector->setText("5");
     selector->lineEdit()->selectAll();
     QTest::keyClick(selector, Qt::Key_Down);

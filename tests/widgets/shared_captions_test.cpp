@@ -1,4 +1,4 @@
-#include "platform/shared_captions.h"
+#include "platform/widgets/shared_captions.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "platform/colour_label.h"
+#include "platform/widgets/colour_label.h"
 
 namespace {
 
 // Captions with one digit, two, and every digit next to every bracket and space.
-QStringList BoardCaptions() {
+QStringList boardCaptions() {
     QStringList captions;
     for (int number = 1; number <= 80; ++number) {
         captions.append(QStringLiteral("[ %1 ]").arg(number));
@@ -21,7 +21,7 @@ QStringList BoardCaptions() {
     return captions;
 }
 
-QFont BoldFont(int pixelSize) {
+QFont boldFont(int pixelSize) {
     QFont font("Liberation Sans");
     font.setPixelSize(pixelSize);
     font.setBold(true);
@@ -45,8 +45,8 @@ struct Cell {
 TEST(SharedCaptionsTest, ALabelDrawsASharedCaptionAsItDrawsItAlone) {
     QWidget window;
     for (const int pixelSize : {11, 13, 16}) {
-        const QFont font = BoldFont(pixelSize);
-        const QStringList captions = BoardCaptions();
+        const QFont font = boldFont(pixelSize);
+        const QStringList captions = boardCaptions();
         const auto* shared = new platform::SharedCaptions(&window, font, captions);
         for (const QString& caption : captions) {
             const Cell alone(&window, font, caption);
@@ -60,7 +60,7 @@ TEST(SharedCaptionsTest, ALabelDrawsASharedCaptionAsItDrawsItAlone) {
 
 TEST(SharedCaptionsTest, OtherTextsAndFontsAreDrawnAsUsual) {
     QWidget window;
-    const QFont font = BoldFont(11);
+    const QFont font = boldFont(11);
     const auto* shared = new platform::SharedCaptions(&window, font, {"[ 1 ]"});
     const Cell plain(&window, font, "[ 2 ]");
     const Cell sharing(&window, font, "[ 2 ]");
@@ -68,8 +68,8 @@ TEST(SharedCaptionsTest, OtherTextsAndFontsAreDrawnAsUsual) {
     EXPECT_EQ(sharing.label->grab().toImage(), plain.label->grab().toImage());
 
     // Same caption, another font: the label lays its text out itself.
-    const Cell larger(&window, BoldFont(14), "[ 1 ]");
-    const Cell largerSharing(&window, BoldFont(14), "[ 1 ]");
+    const Cell larger(&window, boldFont(14), "[ 1 ]");
+    const Cell largerSharing(&window, boldFont(14), "[ 1 ]");
     largerSharing.label->shareCaptions(shared);
     EXPECT_EQ(largerSharing.label->grab().toImage(), larger.label->grab().toImage());
     EXPECT_FALSE(shared->find("[ 2 ]", &window));

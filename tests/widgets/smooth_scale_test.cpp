@@ -1,4 +1,4 @@
-#include "platform/smooth_scale.h"
+#include "platform/pictures/smooth_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace {
 
 // A picture one pixel high, of the given greys from left to right.
-QImage Greys(const std::vector<int>& greys) {
+QImage greys(const std::vector<int>& greys) {
     QImage image(static_cast<int>(greys.size()), 1, QImage::Format_RGB888);
     for (int x = 0; x < image.width(); ++x) {
         const int grey = greys[static_cast<std::size_t>(x)];
@@ -20,7 +20,7 @@ QImage Greys(const std::vector<int>& greys) {
     return image;
 }
 
-std::vector<int> GreysOf(const QImage& image) {
+std::vector<int> greysOf(const QImage& image) {
     std::vector<int> greys;
     for (int x = 0; x < image.width(); ++x) {
         greys.push_back(image.pixelColor(x, 0).red());
@@ -45,8 +45,8 @@ TEST(ScaledSmoothly, EachPixelIsTheMeanOfTheSourceItCovers) {
         {"twice", {0, 100}, 2.0, {0, 0, 100, 100}},
     };
     for (const auto& c : cases) {
-        const QImage scaled = platform::ScaledSmoothly(Greys(c.source), c.factor);
-        EXPECT_EQ(GreysOf(scaled), c.expected) << c.name;
+        const QImage scaled = platform::scaledSmoothly(greys(c.source), c.factor);
+        EXPECT_EQ(greysOf(scaled), c.expected) << c.name;
         EXPECT_EQ(scaled.height(), c.factor > 1 ? 2 : 1) << c.name;
         EXPECT_EQ(scaled.format(), QImage::Format_RGB888) << c.name;
     }
@@ -56,7 +56,7 @@ TEST(ScaledSmoothly, ScalesDownAcrossAndDown) {
     QImage source(4, 4, QImage::Format_RGB888);
     source.fill(QColor(0, 0, 0));
     source.setPixelColor(3, 3, QColor(240, 120, 60));
-    const QImage scaled = platform::ScaledSmoothly(source, 0.5);
+    const QImage scaled = platform::scaledSmoothly(source, 0.5);
     ASSERT_EQ(scaled.size(), QSize(2, 2));
     EXPECT_EQ(scaled.pixelColor(1, 1), QColor(60, 30, 15));  // a quarter of its square
     EXPECT_EQ(scaled.pixelColor(0, 0), QColor(0, 0, 0));
@@ -68,7 +68,7 @@ TEST(ScaledSmoothly, MixesTransparencyAsCoverage) {
     QImage source(2, 1, QImage::Format_ARGB32);
     source.setPixelColor(0, 0, QColor(255, 0, 0, 255));
     source.setPixelColor(1, 0, QColor(0, 0, 255, 0));
-    const QImage scaled = platform::ScaledSmoothly(source, 0.5);
+    const QImage scaled = platform::scaledSmoothly(source, 0.5);
     ASSERT_EQ(scaled.size(), QSize(1, 1));
     EXPECT_TRUE(scaled.hasAlphaChannel());
     const QColor mixed = scaled.pixelColor(0, 0);

@@ -8,7 +8,7 @@
 // platform: CTest sets it for the tests, and this default covers listing the tests at discovery
 // and running the binary by hand.
 int main(int argc, char** argv) {
-    testing_support::PreferOffscreenPlatform();
+    testing_support::preferOffscreenPlatform();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,4 +1,4 @@
-#include "platform/window_placement.h"
+#include "platform/desktop/window_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST(PlaceOnScreen, KeepsTheDesignPlaceWhereItFitsAndMovesTheWindowOnTheScreenEl
          {1920, 197}},
     };
     for (const Placement& c : cases) {
-        EXPECT_EQ(platform::PlaceOnScreen(c.design, c.frame, c.available), c.expected) << c.name;
+        EXPECT_EQ(platform::placeOnScreen(c.design, c.frame, c.available), c.expected) << c.name;
     }
 }
 

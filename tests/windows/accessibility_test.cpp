@@ -7,35 +7,35 @@
 
 #include <vector>
 
-#include "platform/accessibility.h"
-#include "platform/digital_clock.h"
-#include "platform/jpeg_picture_box.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/widgets/digital_clock.h"
+#include "platform/widgets/jpeg_picture_box.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
 
-QAccessibleInterface* Accessible(QWidget* widget) {
+QAccessibleInterface* accessibleOf(QWidget* widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     EXPECT_NE(accessible, nullptr) << widget->objectName().toStdString();
     return accessible;
 }
 
-QString Spoken(QWidget* widget, QAccessible::Text what) {
-    QAccessibleInterface* accessible = Accessible(widget);
+QString spoken(QWidget* widget, QAccessible::Text what) {
+    QAccessibleInterface* accessible = accessibleOf(widget);
     return accessible ? accessible->text(what) : QString();
 }
 
 // The whole text a reader gets from the widget's text interface; "<none>" without one.
-QString ReadText(QWidget* widget) {
-    QAccessibleInterface* accessible = Accessible(widget);
+QString readText(QWidget* widget) {
+    QAccessibleInterface* accessible = accessibleOf(widget);
     QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
     return text ? text->text(0, text->characterCount()) : QStringLiteral("<none>");
 }
 
 // The widgets related to widget in the given way, as the reader sees them.
-std::vector<QObject*> Related(QWidget* widget, QAccessible::Relation relation) {
+std::vector<QObject*> related(QWidget* widget, QAccessible::Relation relation) {
     std::vector<QObject*> related;
-    for (const auto& [other, kind] : Accessible(widget)->relations(relation)) {
+    for (const auto& [other, kind] : accessibleOf(widget)->relations(relation)) {
         if (kind & relation) {
             related.push_back(other->object());
         }
@@ -43,8 +43,8 @@ std::vector<QObject*> Related(QWidget* widget, QAccessible::Relation relation) {
     return related;
 }
 
-void Press(QWidget* widget) {
-    QAccessibleInterface* accessible = Accessible(widget);
+void press(QWidget* widget) {
+    QAccessibleInterface* accessible = accessibleOf(widget);
     QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
     ASSERT_NE(actions, nullptr) << widget->objectName().toStdString();
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -52,8 +52,8 @@ void Press(QWidget* widget) {
 }
 
 // A button's press action clicks it the way a short press does, after a moment of showing it down.
-void PressButton(QPushButton* button) {
-    Press(button);
+void pressButton(QPushButton* button) {
+    press(button);
     EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }))
         << button->objectName().toStdString();
 }
@@ -65,11 +65,11 @@ TEST_F(Accessibility, EveryNamedControlOfBothWindowsHasAName) {
          {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get())}) {
         for (QWidget* widget : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             SCOPED_TRACE(widget->objectName().toStdString());
-            EXPECT_FALSE(Spoken(widget, QAccessible::Name).isEmpty());
+            EXPECT_FALSE(spoken(widget, QAccessible::Name).isEmpty());
         }
     }
     for (const char* name : {"Button1", "Button2", "Button3", "Button4"}) {
-        EXPECT_FALSE(Spoken(control<QPushButton>(name), QAccessible::Description).isEmpty())
+        EXPECT_FALSE(spoken(control<QPushButton>(name), QAccessible::Description).isEmpty())
             << name << " says what it does";
     }
 }
@@ -79,8 +79,8 @@ TEST_F(Accessibility, BothWindowsAreFramesNamedByTheirCaptions) {
     for (const auto& [window, caption] :
          {std::pair<QWidget*, QString>{form1.get(), "Вирола"}, {form2.get(), "Помощь"}}) {
         SCOPED_TRACE(caption.toStdString());
-        EXPECT_EQ(Accessible(window)->role(), QAccessible::Window);
-        EXPECT_EQ(Spoken(window, QAccessible::Name), caption);
+        EXPECT_EQ(accessibleOf(window)->role(), QAccessible::Window);
+        EXPECT_EQ(spoken(window, QAccessible::Name), caption);
     }
 }
 
@@ -98,27 +98,27 @@ TEST_F(Accessibility, ReadOutsSayWhatTheyAreAndShowTheirValue) {
     };
     for (const ReadOut& readOut : readOutTable) {
         SCOPED_TRACE(readOut.label);
-        EXPECT_EQ(Accessible(label(readOut.label))->role(), QAccessible::StaticText);
-        EXPECT_EQ(Spoken(label(readOut.label), QAccessible::Name), readOut.name);
-        EXPECT_EQ(Spoken(label(readOut.label), QAccessible::Value), readOut.atStart);
-        EXPECT_EQ(ReadText(label(readOut.label)), readOut.atStart);
+        EXPECT_EQ(accessibleOf(label(readOut.label))->role(), QAccessible::StaticText);
+        EXPECT_EQ(spoken(label(readOut.label), QAccessible::Name), readOut.name);
+        EXPECT_EQ(spoken(label(readOut.label), QAccessible::Value), readOut.atStart);
+        EXPECT_EQ(readText(label(readOut.label)), readOut.atStart);
     }
 
     // Game size 5, stake 3, four hits: a prize of 45, and 100 + 45 − 3 in the purse.
     typeInto("ComboBox1", "5");
     typeInto("ComboBox2", "3");
     for (int number : {1, 2, 3, 4, 5}) {
-        Press(form1->Cell(number));
+        press(form1->cellAt(number));
     }
-    random.Append({1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
-    PressButton(control<QPushButton>("Button2"));
-    watcher.expectShown({GameMessage(expected::kWin)});
+    random.append({1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
+    pressButton(control<QPushButton>("Button2"));
+    watcher.expectShown({gameMessage(expected::kWin)});
 
     for (const ReadOut& readOut : readOutTable) {
         SCOPED_TRACE(readOut.label);
-        EXPECT_EQ(Spoken(label(readOut.label), QAccessible::Name), readOut.name);
-        EXPECT_EQ(Spoken(label(readOut.label), QAccessible::Value), readOut.afterTicket);
-        EXPECT_EQ(ReadText(label(readOut.label)), readOut.afterTicket);
+        EXPECT_EQ(spoken(label(readOut.label), QAccessible::Name), readOut.name);
+        EXPECT_EQ(spoken(label(readOut.label), QAccessible::Value), readOut.afterTicket);
+        EXPECT_EQ(readText(label(readOut.label)), readOut.afterTicket);
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(Accessibility, TextsGiveTheirCharactersPlacesOnTheScreen) {
     for (const char* name : {"Label1", "Label3", "Label9"}) {
         SCOPED_TRACE(name);
         QWidget* widget = label(name);
-        QAccessibleTextInterface* text = Accessible(widget)->textInterface();
+        QAccessibleTextInterface* text = accessibleOf(widget)->textInterface();
         ASSERT_NE(text, nullptr);
         const QRect onScreen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
         QRect previous;
@@ -149,7 +149,7 @@ TEST_F(Accessibility, TextsGiveTheirCharactersPlacesOnTheScreen) {
         // on one.
         EXPECT_EQ(lines, std::string(name) == "Label1" ? 3 : 1);
     }
-    EXPECT_TRUE(Accessible(label("Label3"))->textInterface()->characterRect(7).isEmpty())
+    EXPECT_TRUE(accessibleOf(label("Label3"))->textInterface()->characterRect(7).isEmpty())
         << "no box past the end of the text";
 }
 
@@ -163,78 +163,78 @@ TEST_F(Accessibility, SelectorsAreLabelledByTheirInstructions) {
         const auto& [labelName, instruction] = labelling[index];
         SCOPED_TRACE(selectors[index]);
         QWidget* choosing = selector(selectors[index]);
-        EXPECT_EQ(Related(choosing, QAccessible::Label), std::vector<QObject*>{label(labelName)});
-        EXPECT_EQ(Related(label(labelName), QAccessible::Labelled),
+        EXPECT_EQ(related(choosing, QAccessible::Label), std::vector<QObject*>{label(labelName)});
+        EXPECT_EQ(related(label(labelName), QAccessible::Labelled),
                   std::vector<QObject*>{choosing});
-        EXPECT_EQ(Spoken(label(labelName), QAccessible::Name), instruction);
+        EXPECT_EQ(spoken(label(labelName), QAccessible::Name), instruction);
     }
-    EXPECT_EQ(Spoken(selector("ComboBox1"), QAccessible::Value), "2");
-    EXPECT_EQ(Spoken(selector("ComboBox2"), QAccessible::Value), "1");
+    EXPECT_EQ(spoken(selector("ComboBox1"), QAccessible::Value), "2");
+    EXPECT_EQ(spoken(selector("ComboBox2"), QAccessible::Value), "1");
 }
 
 TEST_F(Accessibility, CellsArePressedByTheClickRuleAndSayTheirState) {
-    platform::ColourLabel* cell = form1->Cell(42);
-    EXPECT_EQ(Accessible(cell)->role(), QAccessible::Button);
-    EXPECT_EQ(Accessible(cell)->actionInterface()->actionNames(),
+    platform::ColourLabel* cell = form1->cellAt(42);
+    EXPECT_EQ(accessibleOf(cell)->role(), QAccessible::Button);
+    EXPECT_EQ(accessibleOf(cell)->actionInterface()->actionNames(),
               QStringList{QAccessibleActionInterface::pressAction()});
     // The focus reaches a cell through the board's keys only, and only the current one holds it.
-    EXPECT_TRUE(Accessible(cell)->state().focusable);
-    EXPECT_FALSE(Accessible(cell)->state().focused);
-    EXPECT_EQ(Spoken(cell, QAccessible::Name), "42");
-    EXPECT_EQ(Spoken(cell, QAccessible::Description), "свободно");
+    EXPECT_TRUE(accessibleOf(cell)->state().focusable);
+    EXPECT_FALSE(accessibleOf(cell)->state().focused);
+    EXPECT_EQ(spoken(cell, QAccessible::Name), "42");
+    EXPECT_EQ(spoken(cell, QAccessible::Description), "свободно");
 
     // Game size 2: pressing a chosen cell again spends the second pick, as a click does.
-    Press(cell);
-    EXPECT_EQ(Spoken(cell, QAccessible::Description), "выбрано");
+    press(cell);
+    EXPECT_EQ(spoken(cell, QAccessible::Description), "выбрано");
     EXPECT_EQ(state().PicksLeft, 1);
-    Press(cell);
+    press(cell);
     EXPECT_EQ(state().PicksLeft, 0);
-    Press(form1->Cell(43));
-    EXPECT_EQ(Spoken(form1->Cell(43), QAccessible::Description), "свободно");
+    press(form1->cellAt(43));
+    EXPECT_EQ(spoken(form1->cellAt(43), QAccessible::Description), "свободно");
     EXPECT_EQ(board(), boardWith({{'c', {42}}}));
 
     std::vector<int> draw = {42};
     for (int number = 1; number <= 19; ++number) {
         draw.push_back(number);
     }
-    random.Append(draw);
-    PressButton(control<QPushButton>("Button2"));
-    EXPECT_EQ(Spoken(cell, QAccessible::Description), "угадано");
-    EXPECT_EQ(Spoken(form1->Cell(5), QAccessible::Description), "неугадал");
-    EXPECT_EQ(Spoken(form1->Cell(43), QAccessible::Description), "свободно");
+    random.append(draw);
+    pressButton(control<QPushButton>("Button2"));
+    EXPECT_EQ(spoken(cell, QAccessible::Description), "угадано");
+    EXPECT_EQ(spoken(form1->cellAt(5), QAccessible::Description), "неугадал");
+    EXPECT_EQ(spoken(form1->cellAt(43), QAccessible::Description), "свободно");
     watcher.expectNone();  // one hit of two wins nothing
 
-    PressButton(control<QPushButton>("Button3"));
-    EXPECT_EQ(Spoken(cell, QAccessible::Description), "свободно");
-    EXPECT_EQ(Spoken(form1->Cell(5), QAccessible::Description), "свободно");
+    pressButton(control<QPushButton>("Button3"));
+    EXPECT_EQ(spoken(cell, QAccessible::Description), "свободно");
+    EXPECT_EQ(spoken(form1->cellAt(5), QAccessible::Description), "свободно");
 }
 
 TEST_F(Accessibility, CellPressDoesNotReachPastAMessageBox) {
     std::vector<QString> whileOpen;
     watcher.setOnBox([&](const MessageBoxWatcher::Box&) {
-        Press(form1->Cell(7));
-        whileOpen.push_back(Spoken(form1->Cell(7), QAccessible::Description));
+        press(form1->cellAt(7));
+        whileOpen.push_back(spoken(form1->cellAt(7), QAccessible::Description));
     });
     typeInto("ComboBox1", "x");
-    watcher.expectShown({NotAnIntegerBox("x")});
+    watcher.expectShown({notAnIntegerBox("x")});
     EXPECT_EQ(whileOpen, std::vector<QString>{"свободно"});
     EXPECT_EQ(state().PicksLeft, 2);
 
-    Press(form1->Cell(7));
-    EXPECT_EQ(Spoken(form1->Cell(7), QAccessible::Description), "выбрано");
+    press(form1->cellAt(7));
+    EXPECT_EQ(spoken(form1->cellAt(7), QAccessible::Description), "выбрано");
 }
 
 TEST_F(Accessibility, ClockIsATextShowingTheTime) {
-    platform::InstallAccessibleInterfaces();
+    platform::installAccessibleInterfaces();
     platform::DigitalClock clock(nullptr, [] { return QTime(9, 5, 7); });
-    EXPECT_EQ(Accessible(&clock)->role(), QAccessible::StaticText);
-    EXPECT_EQ(Spoken(&clock, QAccessible::Value), "09:05:07");
-    EXPECT_EQ(ReadText(&clock), "09:05:07");
+    EXPECT_EQ(accessibleOf(&clock)->role(), QAccessible::StaticText);
+    EXPECT_EQ(spoken(&clock, QAccessible::Value), "09:05:07");
+    EXPECT_EQ(readText(&clock), "09:05:07");
 
     QWidget* windowClock = control<platform::DigitalClock>("RxClock1");
-    EXPECT_EQ(Spoken(windowClock, QAccessible::Name), "Часы");
-    EXPECT_TRUE(QTime::fromString(Spoken(windowClock, QAccessible::Value), "HH:mm:ss").isValid())
-        << Spoken(windowClock, QAccessible::Value).toStdString();
+    EXPECT_EQ(spoken(windowClock, QAccessible::Name), "Часы");
+    EXPECT_TRUE(QTime::fromString(spoken(windowClock, QAccessible::Value), "HH:mm:ss").isValid())
+        << spoken(windowClock, QAccessible::Value).toStdString();
 }
 
 TEST_F(Accessibility, PrizePicturesHaveThePrizeTableAsText) {
@@ -257,11 +257,11 @@ TEST_F(Accessibility, PrizePicturesHaveThePrizeTableAsText) {
     for (const auto& [name, table] : pictures) {
         SCOPED_TRACE(name);
         QWidget* picture = control<platform::JpegPictureBox>(name, form2.get());
-        EXPECT_EQ(Accessible(picture)->role(), QAccessible::Graphic);
-        EXPECT_EQ(Spoken(picture, QAccessible::Description), table);
+        EXPECT_EQ(accessibleOf(picture)->role(), QAccessible::Graphic);
+        EXPECT_EQ(spoken(picture, QAccessible::Description), table);
         // Also as text on the picture, for readers that review the screen.
-        EXPECT_EQ(ReadText(picture), table);
-        QAccessibleTextInterface* text = Accessible(picture)->textInterface();
+        EXPECT_EQ(readText(picture), table);
+        QAccessibleTextInterface* text = accessibleOf(picture)->textInterface();
         const QRect onScreen(picture->mapToGlobal(QPoint(0, 0)), picture->size());
         EXPECT_TRUE(onScreen.contains(text->characterRect(0).center()));
         EXPECT_TRUE(onScreen.contains(text->characterRect(text->characterCount() - 1).center()));

@@ -2,7 +2,7 @@
 // crash, never a frozen window.
 #include <QClipboard>
 
-#include "platform/core/str_to_int.h"
+#include "core/str_to_int.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
@@ -31,10 +31,10 @@ const QString kNasty[] = {
 };
 
 // The number a text stands for, or nothing when the conversion refuses it.
-std::optional<std::int32_t> NumberIn(const QString& text) {
+std::optional<std::int32_t> numberIn(const QString& text) {
     try {
-        return platform::StrToInt(text.toStdString());
-    } catch (const platform::ConvertError&) {
+        return core::strToInt(text.toStdString());
+    } catch (const core::ConvertError&) {
         return std::nullopt;
     }
 }
@@ -50,12 +50,12 @@ class BadInput : public GameWindowTest {
     }
 
     void expectNumberOrErrorBox(const QString& shown, std::int32_t taken, std::int32_t before) {
-        const std::optional<std::int32_t> number = NumberIn(shown);
+        const std::optional<std::int32_t> number = numberIn(shown);
         if (number) {
             watcher.expectNone();
             EXPECT_EQ(taken, *number);
         } else {
-            watcher.expectShown({NotAnIntegerBox(shown)});
+            watcher.expectShown({notAnIntegerBox(shown)});
             EXPECT_EQ(taken, before);
         }
     }
@@ -92,18 +92,18 @@ TEST_F(BadInput, StakeIsSettledOrStoppedByTheErrorBox) {
         for (int n = 41; n <= 60; ++n) {
             draw.push_back(n);
         }
-        random.Append(draw);
+        random.append(draw);
         const std::int32_t day = state().DayNo;
         const std::int32_t money = state().Money;
         clickButton("Button2");
-        const std::optional<std::int32_t> stake = NumberIn(shown);
+        const std::optional<std::int32_t> stake = numberIn(shown);
         if (stake) {
             // The draw misses both numbers: the ticket only costs its stake.
             EXPECT_EQ(state().DayNo, day + 1);
             EXPECT_EQ(std::int64_t{state().Money}, std::int64_t{money} - *stake);
             watcher.expectNone();
         } else {
-            watcher.expectShown({NotAnIntegerBox(shown)});
+            watcher.expectShown({notAnIntegerBox(shown)});
             EXPECT_EQ(state().DayNo, day);
             EXPECT_EQ(state().Money, money);
         }
@@ -116,13 +116,13 @@ TEST_F(BadInput, AHundredThousandDigitsAreCutAtTheLinesLimit) {
     const QString kept(32767, '7');
     const std::int32_t before = state().GameSize;
     EXPECT_EQ(paste("ComboBox1", QString(100000, '7')), kept);
-    watcher.expectShown({NotAnIntegerBox(kept)});
+    watcher.expectShown({notAnIntegerBox(kept)});
 
     QLineEdit* edit = selector("ComboBox1")->lineEdit();
     edit->end(false);
     type("ComboBox1", "7");
     EXPECT_EQ(selector("ComboBox1")->text(), kept);
-    watcher.expectShown({NotAnIntegerBox(kept)});
+    watcher.expectShown({notAnIntegerBox(kept)});
     EXPECT_EQ(state().GameSize, before);
 }
 

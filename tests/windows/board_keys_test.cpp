@@ -11,12 +11,12 @@
 
 namespace {
 
-QAccessibleInterface* Accessible(QObject* object) {
+QAccessibleInterface* accessibleOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
 // The WCAG contrast ratio of two colours.
-double Contrast(QRgb a, QRgb b) {
+double contrast(QRgb a, QRgb b) {
     auto luminance = [](QRgb colour) {
         auto channel = [](int value) {
             const double c = value / 255.0;
@@ -49,13 +49,13 @@ class BoardKeys : public GameWindowTest {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     }
     void typeDigits(const QString& digits) {
-        testing_support::TypeText(QApplication::focusWidget(), digits);
+        testing_support::typeText(QApplication::focusWidget(), digits);
     }
     // The number whose cell a reader finds focused; 0 when none is.
     int focusedNumber() {
         int found = 0;
         for (int number = 1; number <= 80; ++number) {
-            if (Accessible(form1->Cell(number))->state().focused) {
+            if (accessibleOf(form1->cellAt(number))->state().focused) {
                 EXPECT_EQ(found, 0) << "two cells focused: " << found << " and " << number;
                 found = number;
             }
@@ -65,9 +65,9 @@ class BoardKeys : public GameWindowTest {
     // What the game last said aloud to readers, and in which role.
     QString announced() {
         QWidget* announcer = control<QWidget>("Announcer");
-        EXPECT_EQ(Accessible(announcer)->role(), QAccessible::Notification);
+        EXPECT_EQ(accessibleOf(announcer)->role(), QAccessible::Notification);
         EXPECT_TRUE(announcer->isVisible()) << "a notification is spoken as it becomes showing";
-        return Accessible(announcer)->text(QAccessible::Name);
+        return accessibleOf(announcer)->text(QAccessible::Name);
     }
     QRect placeOnWindow(QWidget* widget) {
         return {widget->mapTo(form1.get(), QPoint(0, 0)), widget->size()};
@@ -152,10 +152,10 @@ TEST_F(BoardKeys, ReadersFindTheFocusOnTheCurrentNumberOnlyWhileTheBoardHasIt) {
     EXPECT_EQ(focusedNumber(), 1);
     key(Qt::Key_Down);
     EXPECT_EQ(focusedNumber(), 11);
-    EXPECT_FALSE(Accessible(boardWidget())->state().focused) << "the focus is on the cell";
-    EXPECT_EQ(Accessible(boardWidget())->role(), QAccessible::Grouping);
-    EXPECT_EQ(Accessible(boardWidget())->text(QAccessible::Name), "Числа");
-    EXPECT_EQ(Accessible(boardWidget())->childCount(), 80);
+    EXPECT_FALSE(accessibleOf(boardWidget())->state().focused) << "the focus is on the cell";
+    EXPECT_EQ(accessibleOf(boardWidget())->role(), QAccessible::Grouping);
+    EXPECT_EQ(accessibleOf(boardWidget())->text(QAccessible::Name), "Числа");
+    EXPECT_EQ(accessibleOf(boardWidget())->childCount(), 80);
 
     focusSelector("ComboBox2");
     EXPECT_EQ(focusedNumber(), 0);
@@ -164,12 +164,12 @@ TEST_F(BoardKeys, ReadersFindTheFocusOnTheCurrentNumberOnlyWhileTheBoardHasIt) {
 TEST_F(BoardKeys, MouseClicksOnCellsLeaveTheFocusWhereItWas) {
     QPushButton* help = control<QPushButton>("Button1");
     help->setFocus(Qt::TabFocusReason);
-    clickThroughWindow(form1->Cell(5));
+    clickThroughWindow(form1->cellAt(5));
     EXPECT_EQ(QApplication::focusWidget(), help);
     EXPECT_EQ(board(), boardWith({{'c', {5}}}));
 
     focusBoard();
-    clickThroughWindow(form1->Cell(9));
+    clickThroughWindow(form1->cellAt(9));
     EXPECT_EQ(QApplication::focusWidget(), boardWidget());
     EXPECT_EQ(focusedNumber(), 1) << "a click does not move the current number";
     EXPECT_EQ(board(), boardWith({{'c', {5, 9}}}));
@@ -179,7 +179,7 @@ TEST_F(BoardKeys, TheFocusRingStandsOutOnEveryCellColourAndGoesWithTheFocus) {
     // Four neighbours in the four states: 1 guessed, 2 missed, 3 chosen, 4 free.
     clickCell(1);
     clickCell(3);
-    random.Append({1, 2, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38});
+    random.append({1, 2, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38});
     clickButton("Button2");
     watcher.expectNone();
     ASSERT_EQ(board().substr(0, 4), "gmc.");
@@ -193,14 +193,14 @@ TEST_F(BoardKeys, TheFocusRingStandsOutOnEveryCellColourAndGoesWithTheFocus) {
         SCOPED_TRACE(number);
         typeDigits(QString::number(number));
         key(Qt::Key_Escape);
-        const QRect cell = placeOnWindow(form1->Cell(number));
+        const QRect cell = placeOnWindow(form1->cellAt(number));
         const QImage shown = form1->grab().toImage();
         const QRgb inside = shown.pixel(cell.left() + 1, cell.top() + 1) & 0xFFFFFFU;
         EXPECT_EQ(inside, colours[number - 1]) << "the cell keeps its colour";
         // Left of the cell's middle, from the outside in: the ring's pixels.
         double best = 0;
         for (int x = cell.left() - 3; x < cell.left(); ++x) {
-            best = std::max(best, Contrast(shown.pixel(x, cell.center().y()), inside));
+            best = std::max(best, contrast(shown.pixel(x, cell.center().y()), inside));
         }
         EXPECT_GE(best, 7.0) << "the mark stands out on the cell's colour";
         const QRgb above = shown.pixel(cell.center().x(), cell.top() - 3) & 0xFFFFFFU;
@@ -223,7 +223,7 @@ TEST_F(BoardKeys, EveryControlShowsItsFocusOnTheYellowWindow) {
         const QPoint outside = place.right() < 497 ? QPoint(place.right() + 3, place.center().y())
                                                    : QPoint(place.left() - 3, place.center().y());
         const QRgb ring = shown.pixel(outside) & 0xFFFFFFU;
-        EXPECT_GE(Contrast(ring, 0xFFFF00), 7.0) << "ring colour " << std::hex << ring;
+        EXPECT_GE(contrast(ring, 0xFFFF00), 7.0) << "ring colour " << std::hex << ring;
     }
     QApplication::setActiveWindow(form2.get());
     form2->show();
@@ -239,13 +239,13 @@ TEST_F(BoardKeys, EnterAndKeypadEnterPressTheFocusedButton) {
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, Qt::Key(key), modifiers);
     };
-    random.Append({11, 12});
+    random.append({11, 12});
     pressWith("Button4", Qt::Key_Return, Qt::NoModifier);
     EXPECT_EQ(board(), boardWith({{'c', {11, 12}}})) << "Enter pressed «Авто»";
 
-    random.Append({11, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38});
+    random.append({11, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38});
     pressWith("Button2", Qt::Key_Enter, Qt::KeypadModifier);
-    watcher.expectShown({GameMessage(expected::kWin)});
+    watcher.expectShown({gameMessage(expected::kWin)});
     EXPECT_EQ(readOuts(), "107 | выгрыш=8 | день-1") << "keypad Enter pressed the result button";
     // The ticket's outcome is said at once, with no key pressed after it.
     EXPECT_EQ(announced(), "Угадано 2 из 2. выгрыш=8. Ваши деньги 107.");
@@ -259,7 +259,7 @@ TEST_F(BoardKeys, EnterAndKeypadEnterPressTheFocusedButton) {
 TEST_F(BoardKeys, ALosingTicketIsToldToo) {
     clickCell(79);
     clickCell(80);
-    random.Append({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    random.append({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
     clickButton("Button2");
     watcher.expectNone();
     EXPECT_EQ(announced(), "Угадано 0 из 2. выгрыш=. Ваши деньги 99.");

@@ -11,10 +11,10 @@ TEST_F(FreshReading, PlayAgainReadsTheGameSizeAgain) {
     typeInto("ComboBox1", "5");
     clickCell(9);
     typeInto("ComboBox1", "x");
-    watcher.expectShown({NotAnIntegerBox("x")});
+    watcher.expectShown({notAnIntegerBox("x")});
 
     clickButton("Button3");
-    watcher.expectShown({NotAnIntegerBox("x")});
+    watcher.expectShown({notAnIntegerBox("x")});
     EXPECT_EQ(state().GameSize, 5);
     EXPECT_EQ(state().PicksLeft, 4);
     EXPECT_EQ(board(), boardWith({{'c', {9}}}));
@@ -25,11 +25,11 @@ TEST_F(FreshReading, PlayAgainReadsTheDrawCountAgain) {
     typeInto("ComboBox3", "3");
     ASSERT_EQ(state().DrawsLeft, 3);
     typeInto("ComboBox3", "y");
-    watcher.expectShown({NotAnIntegerBox("y")});
+    watcher.expectShown({notAnIntegerBox("y")});
     clickCell(9);
 
     clickButton("Button3");
-    watcher.expectShown({NotAnIntegerBox("y")});
+    watcher.expectShown({notAnIntegerBox("y")});
     // The game size was read and the board cleared before the draw count was refused.
     EXPECT_EQ(state().GameSize, 2);
     EXPECT_EQ(state().PicksLeft, 2);

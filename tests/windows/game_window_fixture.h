@@ -16,8 +16,8 @@
 #include "help_window/tform2.h"
 #include "main_window/cell_state.h"
 #include "main_window/tform1.h"
-#include "platform/colour_label.h"
-#include "platform/selector.h"
+#include "platform/widgets/colour_label.h"
+#include "platform/widgets/selector.h"
 #include "tests/support/expected_texts.h"
 #include "tests/support/key_typing.h"
 #include "tests/support/scripted_random.h"
@@ -25,11 +25,11 @@
 #include "tests/windows/painted.h"
 
 // A box of the game's own: its title as caption, the text, no icon and one OK button.
-inline MessageBoxWatcher::Expected GameMessage(const char* text) {
+inline MessageBoxWatcher::Expected gameMessage(const char* text) {
     return {expected::kTitle, QString::fromUtf8(text), QMessageBox::NoIcon, {"OK"}};
 }
 // The default error box for a selector text the conversion refuses.
-inline MessageBoxWatcher::Expected NotAnIntegerBox(const QString& text) {
+inline MessageBoxWatcher::Expected notAnIntegerBox(const QString& text) {
     return {expected::kTitle,
             QString::fromUtf8(expected::kNotAnInteger).replace("%s", text) + ".",
             QMessageBox::Critical,
@@ -49,7 +49,7 @@ class GameWindowTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
     }
     void TearDown() override {
-        for (const std::string& fault : random.Faults()) {
+        for (const std::string& fault : random.faults()) {
             ADD_FAILURE() << fault;
         }
         form1.reset();
@@ -80,7 +80,7 @@ class GameWindowTest : public ::testing::Test {
     }
     // Types into the selector's current text, one key event per character.
     void type(const char* name, const QString& text) {
-        testing_support::TypeText(selector(name)->lineEdit(), text);
+        testing_support::typeText(selector(name)->lineEdit(), text);
     }
     // Replaces a selector's text by typing, as a player who tabs into it and types.
     void typeInto(const char* name, const QString& text) {
@@ -88,7 +88,7 @@ class GameWindowTest : public ::testing::Test {
         type(name, text);
     }
 
-    void clickCell(int number) { QTest::mouseClick(form1->Cell(number), Qt::LeftButton); }
+    void clickCell(int number) { QTest::mouseClick(form1->cellAt(number), Qt::LeftButton); }
     // Clicks a control of a window as the window system delivers a user's click: to the window,
     // at the control's place, through Qt's modality check.
     static void clickThroughWindow(QWidget* control) {
@@ -106,7 +106,7 @@ class GameWindowTest : public ::testing::Test {
     std::string board() {
         std::string cells;
         for (int number = 1; number <= 80; ++number) {
-            const QRgb shown = PaintedAt(*form1->Cell(number), {1, 1});
+            const QRgb shown = paintedAt(*form1->cellAt(number), {1, 1});
             cells += shown == 0xD4D0C8   ? '.'
                      : shown == 0x00FF00 ? 'c'
                      : shown == 0x0000FF ? 'g'
@@ -136,7 +136,7 @@ class GameWindowTest : public ::testing::Test {
 
     void terminate() {
         if (processMayEnd) {
-            platform::TerminateProcess();
+            platform::terminateProcess();
         }
         ADD_FAILURE() << "the game ended the process; the test goes on in its place";
     }

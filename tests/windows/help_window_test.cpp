@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QTimer>
 
-#include "platform/jpeg_picture_box.h"
+#include "platform/widgets/jpeg_picture_box.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
@@ -65,8 +65,8 @@ TEST_F(HelpWindow, IsNotModalAndComesToTheFrontWhenAskedAgain) {
 
     form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
-    clickThroughWindow(form1->Cell(1));
-    clickThroughWindow(form1->Cell(2));
+    clickThroughWindow(form1->cellAt(1));
+    clickThroughWindow(form1->cellAt(2));
     EXPECT_EQ(board(), boardWith({{'c', {1, 2}}})) << "the main window takes clicks with help open";
 
     clickThroughWindow(control<QPushButton>("Button1"));

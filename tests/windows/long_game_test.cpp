@@ -20,7 +20,7 @@ class LongGame : public ::testing::Test {
   protected:
     void SetUp() override {
         // A clock that moves on at every seeding keeps the game reproducible.
-        random.Seed(1);
+        random.seed(1);
         form2 = std::make_unique<TForm2>();
         // The settlement's pause is written down instead of slept: the real one is the same call
         // with a real wait, and thousands of them would be most of this test's time.
@@ -34,7 +34,7 @@ class LongGame : public ::testing::Test {
         QLineEdit* edit = form1->findChild<platform::Selector*>(name)->lineEdit();
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
-        testing_support::TypeText(edit, text);
+        testing_support::typeText(edit, text);
     }
 
     // Plays one ticket of this size and stake, quick-picked, as a player clicks it, and checks
@@ -60,7 +60,7 @@ class LongGame : public ::testing::Test {
         const int guessed = cellsIn(guessedColour);
         EXPECT_EQ(guessed + cellsIn(missedColour), expected::kDrawSize);
         EXPECT_EQ(guessed, state.Hits);
-        const std::int32_t factor = game::PrizeTable::Factor(std::atoi(size), guessed);
+        const std::int32_t factor = game::PrizeTable::factor(std::atoi(size), guessed);
         EXPECT_EQ(state.Money - money, std::atoi(stake) * factor - std::atoi(stake));
         EXPECT_EQ(state.DayNo, day + 1);
 
@@ -68,13 +68,13 @@ class LongGame : public ::testing::Test {
         std::vector<MessageBoxWatcher::Expected> boxes;
         if (factor > 0) {
             pause.push_back(expected::kWinPauseMs);
-            boxes.push_back(GameMessage(expected::kWin));
+            boxes.push_back(gameMessage(expected::kWin));
         }
         if (state.Money > expected::kGoalPurse) {
-            boxes.push_back(GameMessage(expected::kGoal));
+            boxes.push_back(gameMessage(expected::kGoal));
         }
         if (state.Money < 1) {
-            boxes.push_back(GameMessage(expected::kBankrupt));
+            boxes.push_back(gameMessage(expected::kBankrupt));
         }
         EXPECT_EQ(pauses, pause);
         EXPECT_EQ(terminations - terminationsBefore, state.Money < 1 ? 1 : 0);
@@ -90,7 +90,7 @@ class LongGame : public ::testing::Test {
     int cellsIn(QRgb colour) const {
         int count = 0;
         for (int n = 1; n <= expected::kHighestNumber; ++n) {
-            count += form1->Cell(n)->background().rgb() == colour ? 1 : 0;
+            count += form1->cellAt(n)->background().rgb() == colour ? 1 : 0;
         }
         return count;
     }
@@ -98,7 +98,7 @@ class LongGame : public ::testing::Test {
     std::uint32_t clock = 0;
     // How far the clock moves on at each reading; 0 stands it still.
     std::uint32_t tick = 7;
-    platform::ClockSeededRandom random{[this] { return clock += tick; }};
+    core::ClockSeededRandom random{[this] { return clock += tick; }};
     int terminations = 0;
     int bankruptcies = 0;
     std::vector<int> pauses;
@@ -136,10 +136,10 @@ TEST_F(LongGame, QuickPickAndDrawInOneMillisecondAreIndependent) {
         ASSERT_FALSE(HasFailure());
     }
     EXPECT_EQ(hits[10], 0) << "a ticket drew all its picks";
-    const fairness::ChiSquare chi = fairness::PooledChiSquare(hits, law);
+    const fairness::ChiSquare chi = fairness::pooledChiSquare(hits, law);
     std::cout << "hits 0 ... 10 of " << kTickets << " tickets: " << testing::PrintToString(hits)
               << "; chi2 " << chi.statistic << ", df " << chi.degreesOfFreedom << '\n';
-    EXPECT_LT(chi.statistic, fairness::ChiSquareCritical(chi.degreesOfFreedom, 1e-6))
+    EXPECT_LT(chi.statistic, fairness::chiSquareCritical(chi.degreesOfFreedom, 1e-6))
         << testing::PrintToString(hits);
 }
 

@@ -2,9 +2,10 @@
 // test that met it, and says what it was.
 #include <gtest/gtest-spi.h>
 
-#include "platform/application.h"
-#include "platform/message_box.h"
-#include "platform/picture_resources.h"
+#include "platform/desktop/application.h"
+#include "platform/desktop/guarded.h"
+#include "platform/desktop/message_boxes.h"
+#include "platform/pictures/picture_resources.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
@@ -13,7 +14,7 @@ TEST(LoudFixture, BoxNobodyTookFailsNamingIt) {
     EXPECT_NONFATAL_FAILURE(
         {
             MessageBoxWatcher watcher;
-            platform::ShowMessage("вы банкрот");
+            platform::showMessage("вы банкрот");
         },
         "unexpected message box [ВИРОЛА] \"вы банкрот\", no icon, buttons (OK)");
 }
@@ -35,7 +36,7 @@ TEST(LoudFixture, BoxUnlikeTheExpectedOneFails) {
         EXPECT_NONFATAL_FAILURE(
             {
                 MessageBoxWatcher watcher;
-                platform::ShowErrorBox("'x' is not a valid integer value");
+                platform::showErrorBox("'x' is not a valid integer value");
                 watcher.expectShown({c.wanted});
             },
             c.complaint);
@@ -46,7 +47,7 @@ TEST(LoudFixture, ExpectedBoxThatNeverCameFails) {
     EXPECT_NONFATAL_FAILURE(
         {
             MessageBoxWatcher watcher;
-            watcher.expectShown({GameMessage(expected::kWin)});
+            watcher.expectShown({gameMessage(expected::kWin)});
         },
         "was never shown");
 }
@@ -56,13 +57,13 @@ TEST(LoudFixture, ScriptThatRunsDryIsWrittenDownThoughTheErrorBoxCatchesIt) {
     EXPECT_NONFATAL_FAILURE(
         {
             MessageBoxWatcher watcher;
-            platform::RunGuarded([&random] {
-                random.Random(80);
-                random.Random(80);
+            platform::runGuarded([&random] {
+                random.random(80);
+                random.random(80);
             });
         },
         "scripted random sequence ran dry after 1 numbers.\", error icon");
-    EXPECT_EQ(random.Faults(),
+    EXPECT_EQ(random.faults(),
               std::vector<std::string>{"scripted random sequence ran dry after 1 numbers"});
 }
 
@@ -72,13 +73,13 @@ TEST_F(LoudWindowFixture, BankruptcyTheTestDidNotLetEndTheProcessFailsIt) {
     typeInto("ComboBox2", "100");
     clickCell(1);
     clickCell(2);
-    random.Append({41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60});
+    random.append({41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60});
     EXPECT_NONFATAL_FAILURE(clickButton("Button2"), "the game ended the process");
-    watcher.expectShown({GameMessage(expected::kBankrupt)});
+    watcher.expectShown({gameMessage(expected::kBankrupt)});
 }
 
 TEST(LoudFixture, PictureAWindowCouldNotShowFailsNamingIt) {
-    EXPECT_NONFATAL_FAILURE(platform::ReportMissingPicture(":/pictures/nothing.jpg"),
+    EXPECT_NONFATAL_FAILURE(platform::reportMissingPicture(":/pictures/nothing.jpg"),
                             ":/pictures/nothing.jpg is missing or cannot be decoded");
 }
 

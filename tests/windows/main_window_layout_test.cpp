@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "platform/jpeg_picture_box.h"
+#include "platform/widgets/jpeg_picture_box.h"
 
 #include "tests/windows/game_window_fixture.h"
 
@@ -44,7 +44,7 @@ const Placed kMainWindow[] = {
     {"RxClock1", {0, 0, 81, 17}, nullptr, true},
 };
 
-QString TextOf(QWidget* widget) {
+QString textOf(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         return label->text();
     }
@@ -68,7 +68,7 @@ TEST_F(MainWindowLayout, EveryControlAtItsPlaceWithItsText) {
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), expected.place);
         if (expected.text) {
-            EXPECT_EQ(TextOf(widget), QString::fromUtf8(expected.text));
+            EXPECT_EQ(textOf(widget), QString::fromUtf8(expected.text));
         }
         EXPECT_EQ(widget->isVisible(), expected.visible);
     }
@@ -90,7 +90,7 @@ TEST_F(MainWindowLayout, BoardIsAGridWithThirtyOneCellsShifted) {
     for (int n = 1; n <= 80; ++n) {
         SCOPED_TRACE(n);
         platform::ColourLabel* cell = label(QStringLiteral("L%1").arg(n).toUtf8().constData());
-        ASSERT_EQ(cell, form1->Cell(n));
+        ASSERT_EQ(cell, form1->cellAt(n));
         const int left = 144 + 32 * ((n - 1) % 10) + (shifted.count(n) ? 2 : 0);
         // The place on the window, whatever the cell's parent there.
         EXPECT_EQ(QRect(cell->mapTo(form1.get(), QPoint(0, 0)), cell->size()),
@@ -99,7 +99,7 @@ TEST_F(MainWindowLayout, BoardIsAGridWithThirtyOneCellsShifted) {
         EXPECT_EQ(CellNumber(*cell), n);
         EXPECT_TRUE(cell->font().bold());
         EXPECT_EQ(cell->cursor().shape(), Qt::UpArrowCursor);
-        EXPECT_EQ(StateOf(*cell), CellState::Free);
+        EXPECT_EQ(stateOf(*cell), CellState::Free);
     }
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* IconName(QMessageBox::Icon icon) {
+const char* iconName(QMessageBox::Icon icon) {
     switch (icon) {
         case QMessageBox::NoIcon:
             return "no icon";
@@ -30,14 +30,14 @@ const char* IconName(QMessageBox::Icon icon) {
     return "unknown icon";
 }
 
-std::string Describe(const MessageBoxWatcher::Box& box) {
+std::string describe(const MessageBoxWatcher::Box& box) {
     std::ostringstream out;
     PrintTo(box, &out);
     return out.str();
 }
 
 // A message box open anywhere, modal or not.
-QMessageBox* OpenMessageBox() {
+QMessageBox* openMessageBox() {
     if (auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         return modal;
     }
@@ -58,7 +58,7 @@ void PrintTo(const MessageBoxWatcher::Box& box, std::ostream* out) {
         return;
     }
     *out << "message box [" << box.caption.toStdString() << "] \"" << box.text.toStdString()
-         << "\", " << IconName(box.icon) << ", buttons (" << box.buttons.join(", ").toStdString()
+         << "\", " << iconName(box.icon) << ", buttons (" << box.buttons.join(", ").toStdString()
          << ")";
 }
 
@@ -70,7 +70,7 @@ MessageBoxWatcher::MessageBoxWatcher(std::function<QString()> readOuts)
 
 MessageBoxWatcher::~MessageBoxWatcher() {
     for (const Box& box : boxes_) {
-        ADD_FAILURE() << "unexpected " << Describe(box);
+        ADD_FAILURE() << "unexpected " << describe(box);
     }
 }
 
@@ -85,16 +85,16 @@ std::vector<MessageBoxWatcher::Box> MessageBoxWatcher::expectShown(
     for (std::size_t i = 0; i < common; ++i) {
         const Box& box = shown[i];
         const Expected& wanted = expected[i];
-        SCOPED_TRACE(Describe(box));
+        SCOPED_TRACE(describe(box));
         EXPECT_TRUE(box.otherWindow.isEmpty());
         EXPECT_EQ(box.caption, wanted.caption);
         EXPECT_EQ(box.text, wanted.text);
         EXPECT_EQ(box.icon, wanted.icon)
-            << IconName(box.icon) << ", wanted " << IconName(wanted.icon);
+            << iconName(box.icon) << ", wanted " << iconName(wanted.icon);
         EXPECT_EQ(box.buttons, wanted.buttons);
     }
     for (std::size_t i = common; i < shown.size(); ++i) {
-        ADD_FAILURE() << "unexpected " << Describe(shown[i]);
+        ADD_FAILURE() << "unexpected " << describe(shown[i]);
     }
     for (std::size_t i = common; i < expected.size(); ++i) {
         ADD_FAILURE() << "expected message box \"" << expected.begin()[i].text.toStdString()
@@ -122,7 +122,7 @@ void MessageBoxWatcher::closeOpenWindow() {
     if (readOuts_) {
         seen.readOuts = readOuts_();
     }
-    if (QMessageBox* box = OpenMessageBox()) {
+    if (QMessageBox* box = openMessageBox()) {
         seen.caption = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();

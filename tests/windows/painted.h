@@ -11,12 +11,12 @@
 // What a widget looks like on screen, read off its own rendering rather than its settings.
 
 // The colour painted at one pixel of the widget.
-inline QRgb PaintedAt(QWidget& widget, QPoint at) {
+inline QRgb paintedAt(QWidget& widget, QPoint at) {
     return widget.grab(QRect(at, QSize(1, 1))).toImage().pixel(0, 0) & 0xFFFFFFU;
 }
 
 // The colour that covers most of the widget: its background wherever text or a frame is small.
-inline QRgb DominantColour(QWidget& widget) {
+inline QRgb dominantColour(QWidget& widget) {
     const QImage image = widget.grab().toImage();
     QHash<QRgb, int> counts;
     QRgb dominant = 0;
@@ -34,7 +34,7 @@ inline QRgb DominantColour(QWidget& widget) {
 }
 
 // How many pixels of the widget are painted exactly this colour, as a text's solid strokes are.
-inline int PixelsOf(QWidget& widget, QRgb colour) {
+inline int pixelsOf(QWidget& widget, QRgb colour) {
     const QImage image = widget.grab().toImage();
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -47,7 +47,7 @@ inline int PixelsOf(QWidget& widget, QRgb colour) {
 
 // How near the widget's paint comes to a colour: the least, over its pixels, of the largest
 // difference in any one channel. Thin antialiased text never reaches its colour exactly.
-inline int NearestTo(QWidget& widget, QRgb colour) {
+inline int nearestTo(QWidget& widget, QRgb colour) {
     const QImage image = widget.grab().toImage();
     int nearest = 256;
     for (int y = 0; y < image.height(); ++y) {

@@ -8,7 +8,7 @@
 namespace {
 
 // Twenty distinct numbers: first, first + step, ... (wrapping round the board).
-std::vector<int> Draw(int first, int step = 1) {
+std::vector<int> draw(int first, int step = 1) {
     std::vector<int> numbers;
     for (int i = 0; i < 20; ++i) {
         numbers.push_back((first - 1 + i * step) % 80 + 1);
@@ -24,7 +24,7 @@ TEST_F(ResultCommand, WholeTicketOfFiveColoursCountsAndSettles) {
         clickCell(n);
     }
     // Two repeats the draw must throw away: 3 and 10 come twice.
-    random.Append(
+    random.append(
         {1, 3, 5, 3, 10, 20, 30, 40, 50, 60, 70, 10, 80, 11, 21, 31, 41, 51, 61, 71, 12, 22});
     clickButton("Button2");
 
@@ -34,9 +34,9 @@ TEST_F(ResultCommand, WholeTicketOfFiveColoursCountsAndSettles) {
                    {'c', {2, 4}},
                    {'m', {10, 20, 30, 40, 50, 60, 70, 80, 11, 21, 31, 41, 51, 61, 71, 12, 22}}}));
     EXPECT_EQ(state().Hits, 3);
-    EXPECT_EQ(random.Left(), 0u);
-    EXPECT_EQ(random.Seedings(), 1);
-    const auto shown = watcher.expectShown({GameMessage(expected::kWin)});
+    EXPECT_EQ(random.left(), 0u);
+    EXPECT_EQ(random.seedings(), 1);
+    const auto shown = watcher.expectShown({gameMessage(expected::kWin)});
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].readOuts, " | выгрыш= | день-1") << "purse not yet refreshed, no amount yet";
     EXPECT_EQ(readOuts(), "101 | выгрыш=2 | день-1");
@@ -62,10 +62,10 @@ TEST_F(ResultCommand, IncompleteOrPlayedTicketIsLeftAlone) {
     clickButton("Button2");
     EXPECT_EQ(board(), boardWith({{'c', {40}}}));
     EXPECT_EQ(state().DayNo, 0);
-    EXPECT_EQ(random.Seedings(), 0);
+    EXPECT_EQ(random.seedings(), 0);
 
     clickCell(5);
-    random.Append(Draw(1));
+    random.append(draw(1));
     clickButton("Button2");
     ASSERT_EQ(state().DayNo, 1);
     ASSERT_EQ(state().Hits, 1) << "5 is drawn, 40 is not";
@@ -81,7 +81,7 @@ TEST_F(ResultCommand, IncompleteOrPlayedTicketIsLeftAlone) {
     EXPECT_EQ(state().PicksLeft, 0);
     EXPECT_EQ(state().PrizeFactor, played.PrizeFactor);
     EXPECT_EQ(state().Drawn, played.Drawn);
-    EXPECT_EQ(random.Seedings(), 1);
+    EXPECT_EQ(random.seedings(), 1);
     EXPECT_TRUE(Shown(*form1) == before) << "the window changed";
     EXPECT_EQ(readOuts(), "99 | выгрыш= | день-1");
     watcher.expectNone();
@@ -89,9 +89,9 @@ TEST_F(ResultCommand, IncompleteOrPlayedTicketIsLeftAlone) {
 
 TEST_F(ResultCommand, GameOfSizeZeroIsDrawnAtOnceWithoutHits) {
     typeInto("ComboBox1", "0");
-    random.Append(Draw(5, 3));
+    random.append(draw(5, 3));
     clickButton("Button2");
-    std::vector<int> drawn = Draw(5, 3);
+    std::vector<int> drawn = draw(5, 3);
     EXPECT_EQ(board(), boardWith({{'m', {drawn.begin(), drawn.end()}}}));
     EXPECT_EQ(state().Hits, 0);
     EXPECT_EQ(readOuts(), "99 | выгрыш= | день-1");
@@ -100,10 +100,10 @@ TEST_F(ResultCommand, GameOfSizeZeroIsDrawnAtOnceWithoutHits) {
 TEST_F(ResultCommand, CellChosenTwiceCountsOnce) {
     clickCell(7);
     clickCell(7);
-    random.Append(Draw(1));
+    random.append(draw(1));
     clickButton("Button2");
     EXPECT_EQ(state().Hits, 1);
-    std::vector<int> missed = Draw(1);
+    std::vector<int> missed = draw(1);
     missed.erase(missed.begin() + 6);
     EXPECT_EQ(board(), boardWith({{'g', {7}}, {'m', {missed.begin(), missed.end()}}}));
 }
@@ -134,7 +134,7 @@ TEST_P(HiddenDrawCount, GivesOneDrawFewerOnTheSameBoard) {
     // Draw d covers 10 d + 1 ... 10 d + 20 round the board, overlapping the draw before. One
     // draw more than the count allows runs the script dry, which fails the test.
     for (int d = 0; d < c.draws; ++d) {
-        random.Append(Draw(10 * d + 1));
+        random.append(draw(10 * d + 1));
     }
     for (int press = 0; press < c.draws + 2; ++press) {
         clickButton("Button2");
@@ -142,8 +142,8 @@ TEST_P(HiddenDrawCount, GivesOneDrawFewerOnTheSameBoard) {
     EXPECT_EQ(state().DayNo, c.draws);
     EXPECT_EQ(state().Money, 100 - c.draws);
     EXPECT_EQ(state().DrawsLeft, 0);
-    EXPECT_EQ(random.Left(), 0u);
-    EXPECT_EQ(random.Seedings(), c.draws);
+    EXPECT_EQ(random.left(), 0u);
+    EXPECT_EQ(random.seedings(), c.draws);
     for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
         EXPECT_EQ(selector(name)->isEnabled(), !c.locksSelectors) << name;
     }
@@ -177,9 +177,9 @@ TEST_F(ResultCommand, StakeThatIsNoNumberStopsTheSettlementAfterTheDraw) {
     typeInto("ComboBox2", "abc");
     clickCell(1);
     clickCell(2);
-    random.Append(Draw(1));
+    random.append(draw(1));
     clickButton("Button2");
-    watcher.expectShown({NotAnIntegerBox("abc")});
+    watcher.expectShown({notAnIntegerBox("abc")});
     EXPECT_EQ(
         board(),
         boardWith({{'g', {1, 2}},
@@ -205,7 +205,7 @@ TEST_F(ResultCommand, BankruptcyEndsTheProcessAfterItsMessage) {
             typeInto("ComboBox2", "100");
             clickCell(79);
             clickCell(80);
-            random.Append(Draw(1));
+            random.append(draw(1));
             clickButton("Button2");
             std::abort();  // never reached: the process ends inside the result
         },

@@ -42,7 +42,7 @@ TEST_F(SelectorTyping, TextThatIsNoNumberShowsTheErrorBoxAndKeepsTheGame) {
         } else {
             QTest::keyClick(selector("ComboBox1")->lineEdit(), Qt::Key_Backspace);
         }
-        watcher.expectShown({NotAnIntegerBox(keys)});
+        watcher.expectShown({notAnIntegerBox(keys)});
         EXPECT_EQ(state().GameSize, 5);
         EXPECT_EQ(state().PicksLeft, 4);
         EXPECT_EQ(board(), boardWith({{'c', {9}}}));
@@ -75,7 +75,7 @@ TEST_F(SelectorTyping, DrawCountThatIsNoNumberKeepsTheOldCountAndTheNewSize) {
     clickCell(4);
     selector("ComboBox3")->setText("abc");
     typeInto("ComboBox1", "6");
-    watcher.expectShown({NotAnIntegerBox("abc")});
+    watcher.expectShown({notAnIntegerBox("abc")});
     EXPECT_EQ(state().GameSize, 6);
     EXPECT_EQ(state().PicksLeft, 6);
     EXPECT_EQ(state().DrawsLeft, 1);

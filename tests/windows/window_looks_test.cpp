@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "platform/digital_clock.h"
-#include "platform/jpeg_picture_box.h"
+#include "platform/widgets/digital_clock.h"
+#include "platform/widgets/jpeg_picture_box.h"
 #include "tests/windows/game_window_fixture.h"
 
 namespace {
@@ -64,18 +64,18 @@ const Look kHelpWindow[] = {
     {"Label5", kFuchsia, kNone, 11, false},
 };
 
-std::string Hex(QRgb colour) {
+std::string hex(QRgb colour) {
     return QString::number(colour & 0xFFFFFFU, 16).rightJustified(6, '0').toStdString();
 }
 
-void ExpectLook(QWidget& widget, const Look& look) {
+void expectLook(QWidget& widget, const Look& look) {
     SCOPED_TRACE(look.name);
     if (look.background != kNone) {
-        EXPECT_EQ(Hex(DominantColour(widget)), Hex(look.background));
+        EXPECT_EQ(hex(dominantColour(widget)), hex(look.background));
     }
     if (look.text != kNone) {
-        EXPECT_LE(NearestTo(widget, look.text), kTextTolerance)
-            << "no pixel near the text colour " << Hex(look.text);
+        EXPECT_LE(nearestTo(widget, look.text), kTextTolerance)
+            << "no pixel near the text colour " << hex(look.text);
     }
     EXPECT_EQ(widget.font().pixelSize(), look.pixelSize);
     EXPECT_EQ(widget.font().bold(), look.bold);
@@ -89,10 +89,10 @@ TEST_F(WindowLooks, MainWindowPaintsItsDesignedColoursAndFonts) {
     EXPECT_EQ(form1->pos(), QPoint(237, 197));
     EXPECT_EQ(form1->size(), QSize(500, 375));
     // A spot of the window that no control covers shows the window's own yellow.
-    EXPECT_EQ(Hex(PaintedAt(*form1, {480, 360})), Hex(kYellow));
+    EXPECT_EQ(hex(paintedAt(*form1, {480, 360})), hex(kYellow));
     EXPECT_EQ(form1->font().pixelSize(), 11);
     for (const Look& look : kMainWindow) {
-        ExpectLook(*control<QWidget>(look.name), look);
+        expectLook(*control<QWidget>(look.name), look);
     }
     for (const char* name : {"Label1", "Label2", "Label3"}) {
         EXPECT_TRUE(label(name)->wordWrap()) << name;
@@ -100,17 +100,17 @@ TEST_F(WindowLooks, MainWindowPaintsItsDesignedColoursAndFonts) {
     for (const char* name : {"Label6", "Label7", "Label8"}) {
         EXPECT_EQ(label(name)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << name;
     }
-    EXPECT_EQ(form1->Cell(1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(form1->cellAt(1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 
     // The selectors' text fields show the selectors' colours; the game size's font is fixed-pitch.
-    EXPECT_EQ(Hex(DominantColour(*selector("ComboBox1")->lineEdit())),
-              Hex(kGradientInactiveCaption));
-    EXPECT_EQ(Hex(DominantColour(*selector("ComboBox2")->lineEdit())), Hex(kGradientActiveCaption));
+    EXPECT_EQ(hex(dominantColour(*selector("ComboBox1")->lineEdit())),
+              hex(kGradientInactiveCaption));
+    EXPECT_EQ(hex(dominantColour(*selector("ComboBox2")->lineEdit())), hex(kGradientActiveCaption));
     EXPECT_TRUE(QFontInfo(selector("ComboBox1")->font()).fixedPitch());
 
     auto* clock = control<platform::DigitalClock>("RxClock1");
-    EXPECT_EQ(Hex(DominantColour(*clock)), Hex(kClockBackground));
-    EXPECT_LE(NearestTo(*clock, kGreen), kTextTolerance) << "the time is written in green";
+    EXPECT_EQ(hex(dominantColour(*clock)), hex(kClockBackground));
+    EXPECT_LE(nearestTo(*clock, kGreen), kTextTolerance) << "the time is written in green";
 }
 
 TEST_F(WindowLooks, HelpWindowPaintsItsDesignedColoursAndFonts) {
@@ -120,10 +120,10 @@ TEST_F(WindowLooks, HelpWindowPaintsItsDesignedColoursAndFonts) {
     // The designed outer size 643 x 634 less the frame of 7 x 33 that the main window's designed
     // outer size (507 x 408) puts round its client area (500 x 375).
     EXPECT_EQ(form2->size(), QSize(636, 601));
-    EXPECT_EQ(Hex(PaintedAt(*form2, {620, 590})), Hex(kFuchsia));
+    EXPECT_EQ(hex(paintedAt(*form2, {620, 590})), hex(kFuchsia));
     EXPECT_EQ(form2->font().pixelSize(), 11);
     for (const Look& look : kHelpWindow) {
-        ExpectLook(*control<QWidget>(look.name, form2.get()), look);
+        expectLook(*control<QWidget>(look.name, form2.get()), look);
         EXPECT_TRUE(control<QLabel>(look.name, form2.get())->wordWrap()) << look.name;
     }
     const QIcon icon = form2->windowIcon();

@@ -13,7 +13,7 @@ namespace {
 
 QtMessageHandler qtHandler = nullptr;
 
-void FailOnMissingPicture(QtMsgType type, const QMessageLogContext& context,
+void failOnMissingPicture(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
     if (context.category != nullptr && std::strcmp(context.category, "virola.pictures") == 0) {
         ADD_FAILURE() << "a window could not show a picture: " << message.toStdString();
@@ -24,7 +24,7 @@ void FailOnMissingPicture(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing_support::PreferOffscreenPlatform();
+    testing_support::preferOffscreenPlatform();
     // Text smoothed in grey only, so that a text's pixels carry its own colour: some
     // distributions turn on subpixel smoothing, whose coloured fringes no colour check could
     // tell from a wrong colour.
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         qputenv("FONTCONFIG_FILE", VIROLA_TEST_FONTS_CONF);
     }
     testing_support::GameApplication application(argc, argv);
-    qtHandler = qInstallMessageHandler(FailOnMissingPicture);
+    qtHandler = qInstallMessageHandler(failOnMissingPicture);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

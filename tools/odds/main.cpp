@@ -10,8 +10,8 @@ int main() {
     std::vector<odds::GameOdds> games;
     for (int size = game::PrizeTable::kSmallestGame; size <= game::PrizeTable::kLargestGame;
          ++size) {
-        games.push_back(odds::OddsOf(size));
+        games.push_back(odds::oddsOf(size));
     }
-    std::cout << odds::MarkdownTable(games);
+    std::cout << odds::markdownTable(games);
     return std::cout ? 0 : 1;
 }

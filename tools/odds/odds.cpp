@@ -8,9 +8,9 @@
 
 namespace odds {
 
-GameOdds OddsOf(int gameSize) {
+GameOdds oddsOf(int gameSize) {
     const std::vector<Fraction> hitChance =
-        maths::HypergeometricLaw(game::kHighestNumber, game::kDrawSize, gameSize);
+        maths::hypergeometricLaw(game::kHighestNumber, game::kDrawSize, gameSize);
     GameOdds odds;
     odds.gameSize = gameSize;
     const std::uint64_t total = hitChance.front().total;
@@ -18,15 +18,15 @@ GameOdds OddsOf(int gameSize) {
     odds.expectedReturn.total = total;
     odds.topPrize.total = total;
     for (int hits = 0; hits <= gameSize; ++hits) {
-        const std::int32_t factor = game::PrizeTable::Factor(gameSize, hits);
+        const std::int32_t factor = game::PrizeTable::factor(gameSize, hits);
         if (factor <= 0) {
             continue;
         }
         const Fraction& chance = hitChance[static_cast<std::size_t>(hits)];
-        odds.anyPrize.numerator = maths::CheckedAdd(odds.anyPrize.numerator, chance.numerator);
-        odds.expectedReturn.numerator = maths::CheckedAdd(
+        odds.anyPrize.numerator = maths::checkedAdd(odds.anyPrize.numerator, chance.numerator);
+        odds.expectedReturn.numerator = maths::checkedAdd(
             odds.expectedReturn.numerator,
-            maths::CheckedMultiply(static_cast<std::uint64_t>(factor), chance.numerator));
+            maths::checkedMultiply(static_cast<std::uint64_t>(factor), chance.numerator));
         if (factor > odds.topFactor) {
             odds.topFactor = factor;
             odds.topPrize = chance;

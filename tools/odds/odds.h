@@ -19,6 +19,6 @@ struct GameOdds {
     Fraction topPrize;
 };
 
-GameOdds OddsOf(int gameSize);
+GameOdds oddsOf(int gameSize);
 
 }  // namespace odds

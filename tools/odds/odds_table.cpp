@@ -11,7 +11,7 @@ namespace {
 // A non-negative number with two decimals and its thousands set apart by commas. Written left to
 // right: inserting commas would move the tail each time, a copy GCC 12 at -O3 misreads as
 // overlapping.
-std::string Grouped(long double value) {
+std::string grouped(long double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2Lf", value);
     const std::string_view digits = buffer;
@@ -26,31 +26,31 @@ std::string Grouped(long double value) {
     return text;
 }
 
-std::string OneIn(const Fraction& chance) {
+std::string oneIn(const Fraction& chance) {
     if (chance.numerator == 0) {
         return "never";
     }
-    return "1 in " + Grouped(1.0L / chance.Value());
+    return "1 in " + grouped(1.0L / chance.value());
 }
 
-std::string Percent(const Fraction& chance, const char* format) {
+std::string percent(const Fraction& chance, const char* format) {
     char text[64];
-    std::snprintf(text, sizeof text, format, chance.Value() * 100.0L);
+    std::snprintf(text, sizeof text, format, chance.value() * 100.0L);
     return text;
 }
 
 }  // namespace
 
-std::string MarkdownTable(const std::vector<GameOdds>& games) {
+std::string markdownTable(const std::vector<GameOdds>& games) {
     std::string table =
         "| game size | any prize | any prize, % | return per unit stake | top prize factor "
         "| top prize |\n"
         "|---:|---:|---:|---:|---:|---:|\n";
     for (const GameOdds& game : games) {
-        table += "| " + std::to_string(game.gameSize) + " | " + OneIn(game.anyPrize) + " | " +
-                 Percent(game.anyPrize, "%.4Lf %%") + " | " +
-                 Percent(game.expectedReturn, "%.2Lf %%") + " | " + std::to_string(game.topFactor) +
-                 " | " + OneIn(game.topPrize) + " |\n";
+        table += "| " + std::to_string(game.gameSize) + " | " + oneIn(game.anyPrize) + " | " +
+                 percent(game.anyPrize, "%.4Lf %%") + " | " +
+                 percent(game.expectedReturn, "%.2Lf %%") + " | " + std::to_string(game.topFactor) +
+                 " | " + oneIn(game.topPrize) + " |\n";
     }
     return table;
 }

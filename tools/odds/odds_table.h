@@ -8,6 +8,6 @@
 namespace odds {
 
 // The odds of each game size as a Markdown table, one row per entry in the order given.
-std::string MarkdownTable(const std::vector<GameOdds>& games);
+std::string markdownTable(const std::vector<GameOdds>& games);
 
 }  // namespace odds
