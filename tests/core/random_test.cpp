@@ -165,7 +165,13 @@ TEST(UtcMillisecondsOfDay, IsTheTimeOfDayInUtcMilliseconds) {
 TEST(ClockSeededRandom, SeedsFromTheTimeOfDayUnlessToldOtherwise) {
     core::ClockSeededRandom fromClock;
     std::int64_t at = 0;
-    ASSERT_TRUE(readWithinOneMillisecond([&fromClock] { fromClock.randomize(); }, at));
+    // Each try starts from a fresh generator: a seeding mixes into what the one before left.
+    ASSERT_TRUE(readWithinOneMillisecond(
+        [&fromClock] {
+            fromClock = core::ClockSeededRandom();
+            fromClock.randomize();
+        },
+        at));
     core::ClockSeededRandom seeded([at] { return static_cast<std::uint32_t>(at); });
     seeded.randomize();
     EXPECT_EQ(sequence(fromClock, 50), sequence(seeded, 50)) << "seeded at " << at;
