@@ -1,6 +1,8 @@
 #include "core/str_to_int.h"
 
+#include <charconv>
 #include <optional>
+#include <system_error>
 
 namespace core {
 
@@ -26,38 +28,16 @@ std::string conversionMessage(std::string_view text) {
     return message;
 }
 
-std::optional<int> digitValue(char c, int base) {
-    int value = -1;
-    if (c >= '0' && c <= '9') {
-        value = c - '0';
-    } else if (base == 16 && c >= 'a' && c <= 'f') {
-        value = c - 'a' + 10;
-    } else if (base == 16 && c >= 'A' && c <= 'F') {
-        value = c - 'A' + 10;
-    }
-    if (value < 0) {
+// Reads the whole of digits as a number in base no larger than limit; fails on an empty text, a
+// stray character (a sign included) or overflow.
+std::optional<std::int64_t> readDigits(std::string_view digits, int base, std::uint64_t limit) {
+    std::uint64_t value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+    if (error != std::errc() || stop != end || value > limit) {
         return std::nullopt;
     }
-    return value;
-}
-
-// Accumulates digits into a value no larger than limit; fails on a stray character or overflow.
-std::optional<std::int64_t> readDigits(std::string_view digits, int base, std::int64_t limit) {
-    if (digits.empty()) {
-        return std::nullopt;
-    }
-    std::int64_t value = 0;
-    for (char c : digits) {
-        std::optional<int> digit = digitValue(c, base);
-        if (!digit) {
-            return std::nullopt;
-        }
-        value = value * base + *digit;
-        if (value > limit) {
-            return std::nullopt;
-        }
-    }
-    return value;
+    return static_cast<std::int64_t>(value);
 }
 
 std::string_view stripHexPrefix(std::string_view text, bool& isHex) {
@@ -89,8 +69,8 @@ std::int32_t strToInt(std::string_view text) {
     bool isHex = false;
     rest = stripHexPrefix(rest, isHex);
 
-    constexpr std::int64_t kMaxPattern = 0xFFFF'FFFF;
-    constexpr std::int64_t kMaxMagnitude = 2'147'483'648;  // |INT32_MIN|
+    constexpr std::uint64_t kMaxPattern = 0xFFFF'FFFF;
+    constexpr std::uint64_t kMaxMagnitude = 2'147'483'648;  // |INT32_MIN|
     std::optional<std::int64_t> magnitude =
         isHex ? readDigits(rest, 16, kMaxPattern) : readDigits(rest, 10, kMaxMagnitude);
     if (!magnitude) {

@@ -1,14 +1,10 @@
 #pragma once
 
 #include <QColor>
-#include <QString>
+#include <QLabel>
 #include <QTime>
-#include <QWidget>
 
 #include <functional>
-
-class QPaintEvent;
-class QTimer;
 
 namespace platform {
 
@@ -16,7 +12,7 @@ namespace platform {
 // font, inside a raised outer and a lowered inner bevel of one pixel each, in the classic
 // button highlight and shadow. It reads the time every 450 ms, often enough that no second is
 // skipped.
-class DigitalClock : public QWidget {
+class DigitalClock : public QLabel {
     Q_OBJECT
 
   public:
@@ -26,21 +22,13 @@ class DigitalClock : public QWidget {
 
     explicit DigitalClock(QWidget* parent, TimeSource now = &QTime::currentTime);
 
-    // The text shown now.
-    QString text() const { return text_; }
-
     void setBackground(const QColor& colour);
     void setTextColour(const QColor& colour);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     void refresh();
 
     TimeSource now_;
-    QTimer* timer_;
-    QString text_;
 };
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/widgets/gif_animator.h"
 
+#include "platform/pictures/double_density.h"
 #include "platform/pictures/smooth_scale.h"
 
-#include <QIcon>
 #include <QMovie>
 #include <QPainter>
 #include <QPalette>
@@ -25,7 +25,7 @@ bool GifAnimator::loadResource(const QString& path) {
     path_ = path;
     ratio_ = devicePixelRatioF();
     // Qt's image reader gives the frames of an "@2x" file that ratio itself.
-    playing_->setFileName(qt_findAtNxFile(path, ratio_));
+    playing_->setFileName(densityFile(path, ratio_).path);
     if (!playing_->isValid()) {
         return false;
     }
@@ -38,7 +38,7 @@ void GifAnimator::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     if (ratio != ratio_ && !path_.isEmpty()) {
         ratio_ = ratio;
-        if (qt_findAtNxFile(path_, ratio) != playing_->fileName()) {
+        if (densityFile(path_, ratio).path != playing_->fileName()) {
             // Not while painting: the new file shows from the loop's next turn.
             QMetaObject::invokeMethod(
                 this, [this] { loadResource(path_); }, Qt::QueuedConnection);

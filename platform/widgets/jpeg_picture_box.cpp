@@ -1,10 +1,10 @@
 #include "platform/widgets/jpeg_picture_box.h"
 
 #include "core/jpeg_decoder.h"
+#include "platform/pictures/double_density.h"
 #include "platform/pictures/smooth_scale.h"
 
 #include <QFile>
-#include <QIcon>
 #include <QImage>
 #include <QPainter>
 
@@ -48,8 +48,8 @@ void JpegPictureBox::decode(const QByteArray& file, qreal fileRatio, qreal ratio
 }
 
 void JpegPictureBox::decodeResource(qreal ratio) {
-    qreal fileRatio = 1.0;
-    QFile file(qt_findAtNxFile(path_, ratio, &fileRatio));
+    const auto [path, fileRatio] = densityFile(path_, ratio);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         picture_ = QPixmap();
         size_ = QSize();

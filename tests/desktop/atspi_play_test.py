@@ -5,43 +5,19 @@ atspi_play_test.py GAME_BINARY, run under with_desktop.sh by the distribution's 
 the one python3-pyatspi is installed for. Everything is found, read and pressed as a screen
 reader does it, by role, name and relation over the bus; only the game size is typed as keys.
 """
+import functools
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+import checks
+from checks import check, failures, pump
 
 TIMEOUT_SECONDS = 15
 
-failures = []
-
-
-def check(what, condition, seen=None):
-    if condition:
-        print("ok:", what)
-    else:
-        failures.append(what)
-        print("FAILED:", what, "" if seen is None else f"(seen: {seen!r})")
-
-
-def pump():
-    """Lets the bus deliver what the game sent, the events above all."""
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(condition):
-    """Polls condition until it is true or the time is up; returns its last value."""
-    deadline = time.monotonic() + TIMEOUT_SECONDS
-    while True:
-        pump()
-        value = condition()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(0.05)
+wait_for = functools.partial(checks.wait_for, seconds=TIMEOUT_SECONDS)
 
 
 def descendants(node, depth=3):

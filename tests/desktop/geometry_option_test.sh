@@ -7,10 +7,11 @@ set -uo pipefail
 game=$1
 # shellcheck source=desktop_session.sh
 source "$(dirname "$0")/desktop_session.sh"
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 trap stop_game EXIT
 
 read -r screen_w screen_h <<<"$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')"
-failures=0
 # placed EXPECTED: whether the main window's frame is where EXPECTED says: "X Y", at that place
 # and wholly on the screen, or "on", wholly on the screen; sets x y w h.
 placed() {
@@ -19,27 +20,25 @@ placed() {
         [ $((y + h)) -le "$screen_h" ] && { [ "$1" = on ] || [ "$x $y" = "$1" ]; }
 }
 
-# check GEOMETRY EXPECTED: starts the game with -geometry GEOMETRY (none when empty).
-check() {
+# opens_at GEOMETRY EXPECTED: starts the game with -geometry GEOMETRY (none when empty).
+opens_at() {
     local geometry=$1 expected=$2 x y w h
     local arguments=()
     [ -z "$geometry" ] || arguments=(-geometry "$geometry")
-    start_game "$game" "${arguments[@]}" || { failures=$((failures + 1)); return; }
+    start_game "$game" "${arguments[@]}" || { fail "-geometry ${geometry:-(none)}: no window"; return; }
     # The window manager frames and places the window after it is shown, and the game's own
     # move may come after that.
     if poll placed "$expected"; then
         echo "ok: -geometry ${geometry:-(none)}: frame $w x $h at $x,$y"
     else
-        echo "FAILED: -geometry ${geometry:-(none)}: frame $w x $h at $x,$y on a screen of" \
-            "$screen_w x $screen_h, expected $expected"
-        failures=$((failures + 1))
+        fail "-geometry ${geometry:-(none)}: frame $w x $h at $x,$y on a screen of $screen_w x $screen_h, expected $expected"
     fi
     stop_game
 }
 
-check "" "237 197"
-check "+100+50" "100 50"
+opens_at "" "237 197"
+opens_at "+100+50" "100 50"
 for geometry in 10x10+2000+2000 +1000+900 -0-0 +5000-3000; do
-    check "$geometry" on
+    opens_at "$geometry" on
 done
 [ "$failures" -eq 0 ]

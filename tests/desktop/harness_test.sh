@@ -3,17 +3,8 @@
 # harness_test.sh WITH_DESKTOP
 set -uo pipefail
 with_desktop=$1
-failures=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 # The harness's own complaints stay on standard error, so a failure says why.
 status_of() {

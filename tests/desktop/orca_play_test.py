@@ -7,6 +7,7 @@ D-Bus session with the accessibility bus) by the interpreter python3-pyatspi is 
 Orca gets a HOME of its own and no speech server, so it speaks nothing aloud and logs every
 utterance. It is never started with --replace, which would end other Orca processes of the user.
 """
+import functools
 import os
 import re
 import shutil
@@ -19,34 +20,14 @@ import time
 import tty
 
 import pyatspi
-from gi.repository import GLib
+
+import checks
+from checks import check, failures
 
 TIMEOUT_SECONDS = 20
 SKIPPED = 77
 
-failures = []
-
-
-def check(what, condition, seen=None):
-    if condition:
-        print("ok:", what)
-    else:
-        failures.append(what)
-        print("FAILED:", what, "" if seen is None else f"(seen: {seen!r})")
-    return condition
-
-
-def wait_until(condition):
-    """Polls condition until it is true or the time is up; returns its last value."""
-    deadline = time.monotonic() + TIMEOUT_SECONDS
-    while True:
-        context = GLib.MainContext.default()
-        while context.pending():
-            context.iteration(False)
-        value = condition()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(0.05)
+wait_until = functools.partial(checks.wait_for, seconds=TIMEOUT_SECONDS)
 
 
 # An utterance as the debug log holds it: the text in quotes, then the voice it was said in.

@@ -74,11 +74,8 @@ if ! poll bounds_of "$yellow" >/dev/null; then
     exit 1
 fi
 
-failures=0
-fail() {
-    echo "FAILED: $1"
-    failures=$((failures + 1))
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 running() { ! ended "$game_pid"; }
 
 point_at() { xdotool mousemove "$1" "$2"; }

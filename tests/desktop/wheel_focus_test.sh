@@ -20,11 +20,8 @@ same() { [ "$("$probe" differ "$work/$1.png" "$work/$2.png")" = 0 ]; }
 look() {
     grab "size_$1" 20 290 35 17 && grab "cell_$1" 144 88 33 17 && grab "stake_$1" 0 312 57 21
 }
-failures=0
-fail() {
-    echo "FAILED: $1"
-    failures=$((failures + 1))
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 # Once the window shows its yellow, cell 1 is free; then the focus goes to the stake selector, and
 # cell 1 is chosen.

@@ -13,11 +13,8 @@ trap stop_game EXIT
 command -v wmctrl >/dev/null ||
     skip "wmctrl is not installed (scripts/install-deps.sh installs it)"
 
-failures=0
-fail() {
-    echo "FAILED: $1"
-    failures=$((failures + 1))
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 size_of() { client_geometry "$1" | cut -d' ' -f3,4; }
 has_size() { [ "$(size_of "$1")" = "$2" ]; }
 
