@@ -1,6 +1,8 @@
 #include "help_window/tform2.h"
 
+#include <QScrollArea>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -81,15 +83,29 @@ TForm2::TForm2() {
     resize(kClientSize);
     platform::moveOnScreen(*this, {356, 105});
 
-    Image1 = addPicture(this, "Image1", {0, 0, 145, 473});
-    Image2 = addPicture(this, "Image2", {152, 0, 129, 385});
+    // Given less room than its content (a small screen, a tiling window manager, the player's
+    // drag), the help scrolls, so that every line can still be read.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("HelpPage");
+    scroller->setAccessibleName(tr("Правила игры"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->viewport()->setAutoFillBackground(false);
+    auto* page = new QWidget;
+    page->setFixedSize(kClientSize);
+    scroller->setWidget(page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(scroller);
+
+    Image1 = addPicture(page, "Image1", {0, 0, 145, 473});
+    Image2 = addPicture(page, "Image2", {152, 0, 129, 385});
     describePrizes(*Image1, assets::pictures::kPrizesSmallGames);
     describePrizes(*Image2, assets::pictures::kPrizesLargeGames);
-    Label1 = addRule(this, "Label1", {304, 8, 289, 161}, help_texts::introduction());
-    Label2 = addRule(this, "Label2", {296, 176, 289, 177}, help_texts::kChoosing);
-    Label3 = addRule(this, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);
-    Label4 = addText(this, "Label4", {8, 480, 242, 113}, help_texts::kCredits);
-    Label5 = addText(this, "Label5", {160, 392, 129, 57}, help_texts::kDraw);
+    Label1 = addRule(page, "Label1", {304, 8, 289, 161}, help_texts::introduction());
+    Label2 = addRule(page, "Label2", {296, 176, 289, 177}, help_texts::kChoosing);
+    Label3 = addRule(page, "Label3", {288, 352, 241, 209}, help_texts::kPlaying);
+    Label4 = addText(page, "Label4", {8, 480, 242, 113}, help_texts::kCredits);
+    Label5 = addText(page, "Label5", {160, 392, 129, 57}, help_texts::kDraw);
 }
 
 void TForm2::showEvent(QShowEvent* event) {

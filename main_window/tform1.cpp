@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTimer>
 
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "main_window/window_ticket_desk.h"
 #include "platform/desktop/design_size.h"
 #include "platform/desktop/guarded.h"
+#include "platform/desktop/secondary_window.h"
 #include "platform/desktop/window_placement.h"
 #include "platform/widgets/colour_label.h"
 #include "platform/widgets/focus_ring.h"
@@ -131,8 +133,21 @@ void TForm1::FormResize() {
     if (size() == kClientSize || platform::windowSystemSetsSize()) {
         return;
     }
-    resize(width(), kClientSize.height());
-    resize(kClientSize);
+    if (!isVisible()) {
+        springBack();
+        return;
+    }
+    // Once the size given is painted: a window manager that maximises the fixed window anyway
+    // (fluxbox's window menu) refuses the spring-back, and what the window grew by then shows its
+    // colour, not stale pixels of what lay there.
+    QTimer::singleShot(0, this, [this] { springBack(); });
+}
+
+void TForm1::springBack() {
+    if (size() != kClientSize) {
+        resize(width(), kClientSize.height());
+        resize(kClientSize);
+    }
 }
 
 void TForm1::cellClick(platform::ColourLabel& cell) {
@@ -159,6 +174,9 @@ void TForm1::ComboBox3Change() {
 }
 
 void TForm1::Button1Click() {
+    if (helpWindow_.isHidden()) {
+        platform::readySecondaryWindow(helpWindow_, *this, {356, 105});
+    }
     // From any state: a minimised help window comes back as well as to the front.
     helpWindow_.setWindowState(helpWindow_.windowState() & ~Qt::WindowMinimized);
     helpWindow_.show();

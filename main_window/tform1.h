@@ -56,6 +56,7 @@ class TForm1 : public QWidget {
     void followFocus();  // the focus ring goes where the keyboard focus is
     void FormCreate();
     void FormResize();
+    void springBack();  // back to the design size
     void cellClick(platform::ColourLabel& cell);
     void ComboBox1Change();
     void ComboBox3Change();

@@ -9,6 +9,7 @@
 
 #include "platform/desktop/application.h"
 #include "platform/desktop/design_size.h"
+#include "platform/desktop/secondary_window.h"
 
 namespace platform {
 
@@ -50,7 +51,8 @@ int captionRoom(const QWidget& box) {
 
 QScreen* screenFor(const QWidget& box) {
     const QWidget* active = QApplication::activeWindow();
-    return active != nullptr && active->screen() != nullptr ? active->screen() : box.screen();
+    QScreen* screen = active != nullptr ? screenOf(*active) : nullptr;
+    return screen != nullptr ? screen : box.screen();
 }
 
 }  // namespace
@@ -71,6 +73,13 @@ bool CentredMessageBox::event(QEvent* event) {
 }
 
 void CentredMessageBox::showEvent(QShowEvent* event) {
+    // A tiling compositor gives no window that opens over a full-screen one the keyboard, and
+    // the player could not answer the box: the game leaves full screen while the box is up.
+    QWidget* game = parentWidget();
+    if (windowSystemSetsSize() && game != nullptr && game->isFullScreen()) {
+        fullScreenWindow_ = game;
+        game->setWindowState(game->windowState() & ~Qt::WindowFullScreen);
+    }
     // The box has its final size only once QMessageBox has laid it out here, and it is not yet
     // mapped, so the window manager sees the centred place as the one asked for. Marked as
     // placed first, so that QDialog does not move it over the main window on the way: on a
@@ -84,6 +93,15 @@ void CentredMessageBox::showEvent(QShowEvent* event) {
                               screen.y() + (screen.height() - framed.height()) / 2);
     setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
     designSize_ = size();
+    takeKeyboardOnceShown(*this);
+}
+
+void CentredMessageBox::hideEvent(QHideEvent* event) {
+    QMessageBox::hideEvent(event);
+    if (fullScreenWindow_ != nullptr) {
+        fullScreenWindow_->setWindowState(fullScreenWindow_->windowState() | Qt::WindowFullScreen);
+        fullScreenWindow_ = nullptr;
+    }
 }
 
 void CentredMessageBox::resizeEvent(QResizeEvent* event) {

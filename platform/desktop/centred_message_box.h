@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace platform {
 
@@ -15,9 +16,11 @@ class CentredMessageBox : public QMessageBox {
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     QSize designSize_;  // as QMessageBox laid the box out for its text, once it was shown
+    QPointer<QWidget> fullScreenWindow_;  // the main window taken out of full screen for the box
 };
 
 }  // namespace platform

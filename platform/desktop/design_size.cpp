@@ -11,6 +11,8 @@ bool windowSystemSetsSize() {
 
 void setDesignSize(QWidget& window, QSize size) {
     if (windowSystemSetsSize()) {
+        // The compositor may still make the window larger, never smaller than its content.
+        window.setMinimumSize(size);
         window.resize(size);
     } else {
         window.setFixedSize(size);
@@ -19,7 +21,6 @@ void setDesignSize(QWidget& window, QSize size) {
 
 void releaseFixedSize(QWidget& window) {
     if (windowSystemSetsSize() && window.minimumSize() == window.maximumSize()) {
-        window.setMinimumSize(0, 0);
         window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 }

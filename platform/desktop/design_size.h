@@ -14,12 +14,13 @@ bool windowSystemSetsSize();
 
 // Gives a top-level window its design size. Elsewhere the size is also fixed, so that window
 // managers offer no resizing or maximising; where the window system sets the size, the window
-// only starts at it, and Qt brings it back to it when the window is restored.
+// starts at it and is never made smaller (the compositor is told so, and Qt's own frame offers no
+// smaller size), and Qt brings it back to it when the window is restored.
 void setDesignSize(QWidget& window, QSize size);
 
 // Where the window system sets the size, lifts a size that Qt fixed on a window of its own
-// accord (QMessageBox fixes its size whenever it lays itself out), keeping the window as large
-// as it is.
+// accord (QMessageBox fixes its size whenever it lays itself out): the window may grow, and is
+// never made smaller than it is.
 void releaseFixedSize(QWidget& window);
 
 }  // namespace platform

@@ -29,8 +29,8 @@ def descendants(node, depth=3):
             yield from descendants(child, depth - 1)
 
 
-def find(node, role, name=None, description=None):
-    for candidate in descendants(node):
+def find(node, role, name=None, description=None, depth=3):
+    for candidate in descendants(node, depth):
         if candidate.getRole() != role:
             continue
         if name is not None and candidate.name != name:
@@ -236,8 +236,9 @@ def read_help(application, window):
     help_window = wait_for(lambda: find(application, pyatspi.ROLE_FRAME, "Помощь"))
     check("the help window is a frame named Помощь", help_window is not None)
     if help_window is not None:
-        small = find(help_window, pyatspi.ROLE_IMAGE, "Таблица выигрышей, игры из 2–7 чисел")
-        large = find(help_window, pyatspi.ROLE_IMAGE, "Таблица выигрышей, игры из 8–10 чисел")
+        # On the page the help scrolls: in its scroll pane, past the pane's viewport.
+        small = find(help_window, pyatspi.ROLE_IMAGE, "Таблица выигрышей, игры из 2–7 чисел", depth=4)
+        large = find(help_window, pyatspi.ROLE_IMAGE, "Таблица выигрышей, игры из 8–10 чисел", depth=4)
         check("the first prize picture reads as its table", small is not None and
               small.description.startswith(
                   "Выигрыш при ставке 1. Игра из 2 чисел: угадано 2 — 8. "),

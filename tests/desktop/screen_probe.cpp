@@ -4,6 +4,7 @@
 //                                        leaving out the given rectangles (clock, animation, caret)
 //   screen_probe bounds FILE #RRGGBB     prints "X Y W H", the smallest rectangle holding every
 //                                        pixel of exactly that colour; fails when there is none
+//   screen_probe others FILE #RRGGBB     prints how many pixels are of another colour
 //   screen_probe colours FILE X,Y...     prints the colour of each pixel as #rrggbb, one a line
 #include <QColor>
 #include <QGuiApplication>
@@ -61,12 +62,38 @@ int differ(int argc, char** argv) {
     return 0;
 }
 
-int bounds(char** argv) {
-    const QImage image =
-        QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
-    const QColor colour(QString::fromLocal8Bit(argv[3]));
+// The picture and the colour that argv[2] and argv[3] name; false, having said why, if either is
+// unusable.
+bool pictureAndColour(char** argv, QImage& image, QColor& colour) {
+    image = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    colour = QColor(QString::fromLocal8Bit(argv[3]));
     if (image.isNull() || !colour.isValid()) {
         std::fprintf(stderr, "screen_probe: the picture is missing or the colour is not #RRGGBB\n");
+        return false;
+    }
+    return true;
+}
+
+int others(char** argv) {
+    QImage image;
+    QColor colour;
+    if (!pictureAndColour(argv, image, colour)) {
+        return 2;
+    }
+    long count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixel(x, y) != colour.rgb() ? 1 : 0;
+        }
+    }
+    std::printf("%ld\n", count);
+    return 0;
+}
+
+int bounds(char** argv) {
+    QImage image;
+    QColor colour;
+    if (!pictureAndColour(argv, image, colour)) {
         return 2;
     }
     QRect bounds;
@@ -116,11 +143,14 @@ int main(int argc, char** argv) {
     if (mode == "bounds" && argc == 4) {
         return bounds(argv);
     }
+    if (mode == "others" && argc == 4) {
+        return others(argv);
+    }
     if (mode == "colours" && argc >= 4) {
         return colours(argc, argv);
     }
     std::fprintf(stderr,
                  "usage: screen_probe grab X Y W H FILE | differ A B [X,Y,W,H]... | "
-                 "bounds FILE #RRGGBB | colours FILE X,Y...\n");
+                 "bounds FILE #RRGGBB | others FILE #RRGGBB | colours FILE X,Y...\n");
     return 2;
 }

@@ -178,6 +178,16 @@ back() {
 }
 
 cycle "the main window" "$yellow" "500 375"
+# Weston is told the least size, so that neither its resizing nor Qt's frame makes it smaller.
+main_toplevel=$(sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id xdg_toplevel@\([0-9]*\)).*/\1/p' \
+    "$work/protocol.log" | head -n 1)
+least=$(sed -n "s/.*-> xdg_toplevel@$main_toplevel\.set_min_size(\(.*\))\$/\1/p" \
+    "$work/protocol.log" | tail -n 1)
+if [ "$least" = "500, 375" ]; then
+    echo "ok: weston is told that the main window is never less than 500 x 375"
+else
+    fail "weston is told a least size of ${least:-nothing} for the main window"
+fi
 keys F1
 poll bounds_of "$fuchsia" >/dev/null || { fail "F1 did not open the help window"; exit 1; }
 cycle "the help window" "$fuchsia" "636 601"

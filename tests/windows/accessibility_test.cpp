@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleTextInterface>
+#include <QScrollArea>
 #include <QTime>
 
 #include <vector>
@@ -61,8 +62,11 @@ void pressButton(QPushButton* button) {
 using Accessibility = GameWindowTest;
 
 TEST_F(Accessibility, EveryNamedControlOfBothWindowsHasAName) {
-    for (QWidget* window :
-         {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get())}) {
+    // The help's controls lie on the page it scrolls, which is named itself.
+    auto* helpPage = form2->findChild<QScrollArea*>("HelpPage");
+    ASSERT_NE(helpPage, nullptr);
+    EXPECT_EQ(spoken(helpPage, QAccessible::Name), "Правила игры");
+    for (QWidget* window : {static_cast<QWidget*>(form1.get()), helpPage->widget()}) {
         for (QWidget* widget : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             SCOPED_TRACE(widget->objectName().toStdString());
             EXPECT_FALSE(spoken(widget, QAccessible::Name).isEmpty());

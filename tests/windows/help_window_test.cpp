@@ -1,5 +1,6 @@
 #include <QIcon>
 #include <QImage>
+#include <QScrollArea>
 #include <QTimer>
 
 #include "platform/widgets/jpeg_picture_box.h"
@@ -146,3 +147,40 @@ TEST_F(HelpWindow, IconComesInEverySizeEachDrawnForIt) {
 }
 
 }  // namespace
+
+// Given less room than its content (a small screen, a tiling window manager, the player's drag),
+// the help scrolls: the keys reach its last line, the credits at the foot and the end of the
+// rules at the right, and bring the top back.
+TEST_F(HelpWindow, ScrollsToItsLastLineWhenGivenLessRoom) {
+    clickButton("Button1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2->isVisible(); }));
+    // As the player's drag does, once the window is up.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        form2->resize(400, 300);
+        return form2->size() == QSize(400, 300);
+    }));
+    auto* page = form2->findChild<QScrollArea*>("HelpPage");
+    ASSERT_NE(page, nullptr);
+    // Whole within the part of the window that shows the page, its scroll bars aside.
+    const auto shownWhole = [page](const char* name) {
+        auto* widget = page->findChild<QWidget*>(name);
+        const QRect shown(widget->mapTo(page->viewport(), QPoint()), widget->size());
+        return page->viewport()->rect().contains(shown);
+    };
+    ASSERT_FALSE(shownWhole("Label4")) << "the foot lies beyond the room at first";
+    page->setFocus();
+    const auto press = [page](Qt::Key key, int times) {
+        for (int pressed = 0; pressed < times; ++pressed) {
+            QTest::keyClick(page, key);
+        }
+    };
+    press(Qt::Key_PageDown, 10);
+    EXPECT_TRUE(shownWhole("Label4")) << "the credits";
+    press(Qt::Key_Right, 40);
+    EXPECT_TRUE(shownWhole("Label3")) << "the rules to «…Удачи!!!»";
+    press(Qt::Key_PageUp, 10);
+    press(Qt::Key_Left, 40);
+    EXPECT_EQ(page->findChild<QWidget*>("Label1")->mapTo(page->viewport(), QPoint()),
+              QPoint(304, 8))
+        << "back at the top";
+}
