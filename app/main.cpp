@@ -12,6 +12,7 @@
 #include "main_window/tform1.h"
 #include "platform/desktop/application.h"
 #include "platform/desktop/utf8_character_type.h"
+#include "platform/desktop/window_placement.h"
 #include "platform/desktop/window_system_start.h"
 #include "platform/pictures/picture_resources.h"
 #include "platform/pictures/sized_icon.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     TForm1 mainWindow(game, helpWindow, random);
     platform::reportMissingFaces();
     mainWindow.show();
+    // Where -geometry asked for a place, Qt has just put the window there, off the screen or not.
+    platform::keepOnScreen(mainWindow);
     // The icon's other sizes, up to 256 pixels for docks and window switchers, once the window
     // is on the screen: the window system takes every size at once, which start-up need not wait
     // for.

@@ -39,7 +39,9 @@ void ClockSeededRandom::seed(std::uint32_t seed) {
 }
 
 void ClockSeededRandom::randomize() {
-    seed(clock_());
+    // A reading alone would restart the same sequence for every seeding within a millisecond:
+    // a quick pick and the draw right after it would draw the picks again.
+    state_ = splitMix64(state_ ^ splitMix64(clock_()));
 }
 
 std::uint32_t ClockSeededRandom::next32() {

@@ -1,8 +1,9 @@
 // platform::Selector driven by arbitrary key sequences on the offscreen platform. Every typed
 // character must do what a model of the type-ahead rule, written here from the header comment,
-// says; every key must leave a selection and caret within the text and fire changed() exactly
-// once when it changed the text, was Backspace or a character that completed nothing, and never
-// otherwise; typed text must never become an item. Any disagreement aborts.
+// says, as far as the line edit's length limit lets it in; every key must leave a selection and
+// caret within the text and fire changed() exactly once when it changed the text, was Backspace or
+// a character that completed nothing, and never otherwise; typed text must never become an item.
+// Any disagreement aborts.
 //
 // Input: two bytes choose the items from a pool, one byte the starting text, every further byte
 // one key, sent to the selector or to its line edit.
@@ -98,6 +99,18 @@ platform::TypeAheadResult model(const QStringList& items, const platform::LineSt
     return {{text, cursor, 0, cursor}, -1};
 }
 
+// Qt's line edit holds at most this many characters, its default maxLength: a character typed
+// into a full line with nothing selected goes nowhere, and the caret stays.
+constexpr qsizetype kLineEditLimit = 32767;
+
+platform::LineState asTheLineTakesIt(const platform::LineState& before,
+                                     const platform::TypeAheadResult& typed) {
+    if (typed.item < 0 && before.selectionLength == 0 && before.text.size() >= kLineEditLimit) {
+        return before;
+    }
+    return typed.line;
+}
+
 bool withinText(const platform::LineState& line) {
     const auto length = static_cast<int>(line.text.size());
     return line.selectionStart >= 0 && line.selectionLength >= 0 &&
@@ -106,8 +119,13 @@ bool withinText(const platform::LineState& line) {
 }
 
 std::string show(const platform::LineState& line) {
-    return "\"" + line.text.toStdString() + "\" selection " + std::to_string(line.selectionStart) +
-           "+" + std::to_string(line.selectionLength) + " caret " + std::to_string(line.cursor);
+    // Copying and pasting doubles a text up to the line's limit; its start and length say enough.
+    const QString shown =
+        line.text.size() > 80
+            ? line.text.left(80) + "\"... (" + QString::number(line.text.size()) + " characters)"
+            : line.text + "\"";
+    return "\"" + shown.toStdString() + " selection " + std::to_string(line.selectionStart) + "+" +
+           std::to_string(line.selectionLength) + " caret " + std::to_string(line.cursor);
 }
 
 [[noreturn]] void broken(const std::string& what) {
@@ -129,6 +147,9 @@ struct Stage {
             broken("the window never became active");
         }
         selector->setFocus();
+        if (selector->lineEdit()->maxLength() != kLineEditLimit) {
+            broken("the line edit's length limit is not the model's");
+        }
         QObject::connect(selector, &platform::Selector::changed, [this] { ++changes; });
     }
 
@@ -199,9 +220,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             testing_support::typeText(target, character);
             const platform::LineState after = selector.lineState();
-            if (!(after == expected.line)) {
+            const platform::LineState taken = asTheLineTakesIt(before, expected);
+            if (!(after == taken)) {
                 broken(done + " on " + show(before) + " gave " + show(after) + ", the model " +
-                       show(expected.line));
+                       show(taken));
             }
             if (expected.item >= 0 && selector.currentIndex() != expected.item) {
                 broken("a completion left another item current");

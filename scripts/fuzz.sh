@@ -35,7 +35,12 @@ for entry in "${targets[@]}"; do
     [ -f "fuzz/$name.dict" ] && dictionary=(-dict="fuzz/$name.dict")
     echo "== $name: ${seconds} s, inputs up to $max_len bytes"
     status=0
-    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    # AddressSanitizer keeps freed memory for a while, per size; the selector's texts, doubled by
+    # copying and pasting up to the line's 32767 characters, come in so many sizes that what it
+    # keeps would pass the memory limit within minutes, though the target itself needs under
+    # 100 MB. Handing it back to the system keeps the limit for the target's own memory.
+    QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
+        ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64:allocator_release_to_os_interval_ms=500 \
         LSAN_OPTIONS=suppressions="$PWD/fuzz/lsan_suppressions.txt" \
         build/fuzz/fuzz/"$name" "$work/$name" "${dictionary[@]}" \
         -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \

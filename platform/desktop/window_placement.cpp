@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -24,14 +25,33 @@ QPoint placeOnScreen(QPoint designPlace, QSize frameSize, const QRect& available
             placeAlong(designPlace.y(), frameSize.height(), available.y(), available.height())};
 }
 
-void moveOnScreen(QWidget& window, QPoint designPlace) {
-    QScreen* screen = QGuiApplication::screenAt(designPlace);
+namespace {
+// The place on the screen that holds this one (or the primary screen) nearest to it.
+QPoint nearestOnScreen(const QWidget& window, QPoint place) {
+    QScreen* screen = QGuiApplication::screenAt(place);
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
     const QSize frame = window.size() + kDesignFrame;
-    window.move(screen == nullptr ? designPlace
-                                  : placeOnScreen(designPlace, frame, screen->availableGeometry()));
+    return screen == nullptr ? place : placeOnScreen(place, frame, screen->availableGeometry());
+}
+}  // namespace
+
+void moveOnScreen(QWidget& window, QPoint designPlace) {
+    window.move(nearestOnScreen(window, designPlace));
+}
+
+void keepOnScreen(QWidget& window) {
+    // Qt has placed the window's frame already, so the frame is moved as it was placed.
+    QWindow* shown = window.windowHandle();
+    if (shown == nullptr) {
+        return;
+    }
+    const QPoint place = shown->framePosition();
+    const QPoint onScreen = nearestOnScreen(window, place);
+    if (onScreen != place) {
+        shown->setFramePosition(onScreen);
+    }
 }
 
 }  // namespace platform

@@ -19,4 +19,8 @@ QPoint placeOnScreen(QPoint designPlace, QSize frameSize, const QRect& available
 // client area.
 void moveOnScreen(QWidget& window, QPoint designPlace);
 
+// Moves a window just shown the least way onto its screen where it is not wholly on it: where
+// Qt put it as the command line's -geometry asked.
+void keepOnScreen(QWidget& window);
+
 }  // namespace platform

@@ -6,7 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <vector>
+
+#include "platform/desktop/failed_start.h"
 
 namespace platform {
 
@@ -26,16 +30,40 @@ std::vector<HeldMessage>& held() {
     static std::vector<HeldMessage> held;
     return held;
 }
+// Where the platform and the display were asked for, read before Qt takes its options away.
+FailedStart& asked() {
+    static FailedStart asked;
+    return asked;
+}
 
-bool isSet(const char* value) {
-    return value != nullptr && *value != '\0';
+std::optional<std::string> variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::nullopt : std::optional<std::string>(value);
+}
+
+// The value of one of Qt's options, "-name value" or "--name value"; the last one counts.
+std::optional<std::string> optionValue(int argumentCount, char** arguments, std::string_view name) {
+    std::optional<std::string> value;
+    for (int i = 1; i + 1 < argumentCount; ++i) {
+        std::string_view argument = arguments[i];
+        if (argument.starts_with("--")) {
+            argument.remove_prefix(1);
+        }
+        if (argument.starts_with('-') && argument.substr(1) == name) {
+            value = arguments[++i];
+        }
+    }
+    return value;
 }
 
 void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const std::string line =
-            noDisplayLine(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-        std::fputs(line.c_str(), stderr);
+        FailedStart start = asked();
+        for (const HeldMessage& message : held()) {
+            start.messages.push_back(message.text.toStdString());
+        }
+        start.fatal = text.toStdString();
+        std::fputs(explainFailedStart(start).c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
@@ -44,22 +72,12 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 
 }  // namespace
 
-std::string noDisplayLine(const char* display, const char* waylandDisplay) {
-    std::string named;
-    if (isSet(waylandDisplay)) {
-        named = std::string("WAYLAND_DISPLAY=") + waylandDisplay;
-    }
-    if (isSet(display)) {
-        named += (named.empty() ? "" : ", ") + std::string("DISPLAY=") + display;
-    }
-    if (named.empty()) {
-        return "virola: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is "
-               "set\n";
-    }
-    return "virola: cannot open a display to show the game on (" + named + ")\n";
-}
-
 std::unique_ptr<QApplication> startApplication(int& argumentCount, char** arguments) {
+    asked().platformOption = optionValue(argumentCount, arguments, "platform");
+    asked().displayOption = optionValue(argumentCount, arguments, "display");
+    asked().platformVariable = variable("QT_QPA_PLATFORM");
+    asked().display = variable("DISPLAY");
+    asked().waylandDisplay = variable("WAYLAND_DISPLAY");
     previousHandler = qInstallMessageHandler(holdOrEnd);
     auto application = std::make_unique<QApplication>(argumentCount, arguments);
     qInstallMessageHandler(previousHandler);

@@ -1,5 +1,6 @@
 #include "platform/widgets/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLoggingCategory>
 #include <QStringList>
@@ -31,6 +32,17 @@ QFont fixedPitchFont(int pixelSize) {
 }
 
 void reportMissingFaces() {
+    // With no face at all, or none that writes Cyrillic, every text of the game is a row of
+    // boxes, whatever the two faces' absence would otherwise mean.
+    const bool noFace = QFontInfo(windowFont(11)).family().isEmpty();
+    if (noFace || QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty()) {
+        qCWarning(fontsLog,
+                  "%s, so every text of the game shows as boxes: install the faces it is drawn "
+                  "for (Debian and Ubuntu: fonts-liberation2; Fedora: liberation-sans-fonts and "
+                  "liberation-mono-fonts)",
+                  noFace ? "no fonts are installed here" : "no font here writes Cyrillic");
+        return;
+    }
     // The faces the windows' texts were drawn in: what Qt chose for the two fonts, which the
     // windows have loaded already, costs nothing more to ask.
     QStringList missing;

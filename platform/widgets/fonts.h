@@ -13,8 +13,9 @@ QFont windowFont(int pixelSize);
 QFont fixedPitchFont(int pixelSize);
 
 // Says in one warning which of these two faces the system lacks, if any: the layout is drawn for
-// their widths, and another face can make texts overflow their boxes. Waits for the font
-// database, so it belongs after the windows' first texts.
+// their widths, and another face can make texts overflow their boxes; or, where no font at all
+// can write the game's texts, that they show as boxes, and the packages that bring the faces.
+// Waits for the font database, so it belongs after the windows' first texts.
 void reportMissingFaces();
 
 }  // namespace platform

@@ -29,19 +29,62 @@ TEST(ClockSeededRandom, SameSeedGivesSameSequenceAndOtherSeedsDiffer) {
     EXPECT_NE(first, sequence(b, 200));
 }
 
-TEST(ClockSeededRandom, RandomizeSeedsFromTheClock) {
-    std::uint32_t now = 5000;
-    core::ClockSeededRandom clocked([&now] { return now; });
-    core::ClockSeededRandom seeded;
-    seeded.seed(5000);
-    clocked.randomize();
-    EXPECT_EQ(sequence(clocked, 50), sequence(seeded, 50));
+// Pearson's statistic of so many values of 0 ... 79 against the uniform law; 153.7 is the
+// chi-square quantile for 79 degrees of freedom at p = 1e-6.
+constexpr double kUniformCritical = 153.7;
+double uniformChiSquare(const std::array<int, 80>& counts, int values) {
+    const double expected = values / 80.0;
+    double chiSquare = 0;
+    for (int count : counts) {
+        chiSquare += (count - expected) * (count - expected) / expected;
+    }
+    return chiSquare;
+}
 
-    // Two seedings at one clock reading restart the same sequence.
-    clocked.randomize();
-    const auto again = sequence(clocked, 50);
-    clocked.randomize();
-    EXPECT_EQ(again, sequence(clocked, 50));
+TEST(ClockSeededRandom, RandomizeMixesTheReadingIntoTheRunningState) {
+    std::uint32_t now = 5000;
+    core::ClockSeededRandom a([&now] { return now; });
+    core::ClockSeededRandom b([&now] { return now; });
+    a.seed(77);
+    b.seed(77);
+    a.randomize();
+    b.randomize();
+    const auto first = sequence(a, 50);
+    EXPECT_EQ(first, sequence(b, 50)) << "the same state and reading give the same sequence";
+
+    core::ClockSeededRandom other([&now] { return now + 1; });
+    other.seed(77);
+    other.randomize();
+    EXPECT_NE(sequence(other, 50), first) << "the reading counts";
+
+    // The state counts too: seedings at one reading, with or without values taken in between,
+    // never restart a sequence.
+    a.randomize();
+    const auto second = sequence(a, 50);
+    EXPECT_NE(second, first);
+    b.randomize();
+    b.randomize();
+    EXPECT_NE(sequence(b, 50), second);
+}
+
+TEST(ClockSeededRandom, SeedingsWithinOneMillisecondGiveUnrelatedValues) {
+    // A quick pick and the draw right after it read the same millisecond.
+    constexpr int kSeedings = 100000;
+    core::ClockSeededRandom random([] { return 43200000u; });
+    std::array<int, 80> firstValues{};
+    std::array<int, 80> sameAsBefore{};
+    std::int32_t previous = 0;
+    for (int i = 0; i < kSeedings; ++i) {
+        random.randomize();
+        const std::int32_t value = random.random(80);
+        ++firstValues[static_cast<std::size_t>(value)];
+        // The step from one seeding's first value to the next is uniform too; seedings that
+        // replayed one another would pile it up on 0.
+        ++sameAsBefore[static_cast<std::size_t>((value - previous + 80) % 80)];
+        previous = value;
+    }
+    EXPECT_LT(uniformChiSquare(firstValues, kSeedings), kUniformCritical);
+    EXPECT_LT(uniformChiSquare(sameAsBefore, kSeedings), kUniformCritical);
 }
 
 TEST(ClockSeededRandom, StaysInRangeAndCoversIt) {
@@ -64,27 +107,23 @@ TEST(ClockSeededRandom, StaysInRangeAndCoversIt) {
     EXPECT_THROW(random.random(0), std::invalid_argument);
 }
 
-TEST(ClockSeededRandom, NeighbouringSeedsGiveUncorrelatedSequences) {
-    // The game seeds from a clock a millisecond apart; a weak seeding shows in the early values.
+TEST(ClockSeededRandom, NeighbouringReadingsGiveUncorrelatedSequences) {
+    // Every game starts from the same state and seeds from a clock a millisecond apart; a weak
+    // mixing shows in the early values.
     constexpr int kSeeds = 300000;
-    constexpr double kExpected = kSeeds / 80.0;
-    core::ClockSeededRandom random;
     for (int position : {1, 2, 15}) {
         std::array<int, 80> counts{};
-        for (std::uint32_t seed = 43200000; seed < 43200000u + kSeeds; ++seed) {
-            random.seed(seed);
+        for (std::uint32_t reading = 43200000; reading < 43200000u + kSeeds; ++reading) {
+            core::ClockSeededRandom fresh([reading] { return reading; });
+            fresh.randomize();
             std::int32_t value = 0;
             for (int i = 0; i < position; ++i) {
-                value = random.random(80);
+                value = fresh.random(80);
             }
             ++counts[static_cast<std::size_t>(value)];
         }
-        double chiSquare = 0;
-        for (int count : counts) {
-            chiSquare += (count - kExpected) * (count - kExpected) / kExpected;
-        }
-        // 153.7 is the chi-square quantile for 79 degrees of freedom at p = 1e-6.
-        EXPECT_LT(chiSquare, 153.7) << "value " << position << " after seeding";
+        EXPECT_LT(uniformChiSquare(counts, kSeeds), kUniformCritical)
+            << "value " << position << " after seeding";
     }
 }
 
@@ -126,9 +165,15 @@ TEST(UtcMillisecondsOfDay, IsTheTimeOfDayInUtcMilliseconds) {
 TEST(ClockSeededRandom, SeedsFromTheTimeOfDayUnlessToldOtherwise) {
     core::ClockSeededRandom fromClock;
     std::int64_t at = 0;
-    ASSERT_TRUE(readWithinOneMillisecond([&fromClock] { fromClock.randomize(); }, at));
-    core::ClockSeededRandom seeded;
-    seeded.seed(static_cast<std::uint32_t>(at));
+    // Each try starts from a fresh generator: a seeding mixes into what the one before left.
+    ASSERT_TRUE(readWithinOneMillisecond(
+        [&fromClock] {
+            fromClock = core::ClockSeededRandom();
+            fromClock.randomize();
+        },
+        at));
+    core::ClockSeededRandom seeded([at] { return static_cast<std::uint32_t>(at); });
+    seeded.randomize();
     EXPECT_EQ(sequence(fromClock, 50), sequence(seeded, 50)) << "seeded at " << at;
 }
 

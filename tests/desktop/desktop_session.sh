@@ -3,10 +3,10 @@
 # through the X server, as a window manager and a player see them. Each waiting helper polls
 # until what it waits for holds, for ten seconds at most.
 
-# start_game GAME: runs the game in the background, sets game_pid and main_window (its X window)
-# and gives that window the keyboard, as a click on it would.
+# start_game GAME [ARGUMENT...]: runs the game in the background, sets game_pid and main_window
+# (its X window) and gives that window the keyboard, as a click on it would.
 start_game() {
-    "$1" &
+    "$@" &
     game_pid=$!
     main_window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Вирола$' | head -n 1)
     [ -n "$main_window" ] || { echo "FAILED: the main window never appeared"; return 1; }

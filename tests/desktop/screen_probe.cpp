@@ -5,6 +5,7 @@
 //   screen_probe bounds FILE #RRGGBB     prints "X Y W H", the smallest rectangle holding every
 //                                        pixel of exactly that colour; fails when there is none
 //   screen_probe others FILE #RRGGBB     prints how many pixels are of another colour
+//   screen_probe colours FILE X,Y...     prints the colour of each pixel as #rrggbb, one a line
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -110,6 +111,25 @@ int bounds(char** argv) {
     return 0;
 }
 
+int colours(int argc, char** argv) {
+    const QImage image =
+        QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) {
+        std::fprintf(stderr, "screen_probe: the picture is missing\n");
+        return 2;
+    }
+    for (int index = 3; index < argc; ++index) {
+        const QStringList place = QString::fromLocal8Bit(argv[index]).split(',');
+        if (place.size() != 2 || !image.valid(place[0].toInt(), place[1].toInt())) {
+            std::fprintf(stderr, "screen_probe: a pixel is X,Y within the picture\n");
+            return 2;
+        }
+        const QColor colour = image.pixelColor(place[0].toInt(), place[1].toInt());
+        std::printf("%s\n", colour.name().toLatin1().constData());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,8 +146,11 @@ int main(int argc, char** argv) {
     if (mode == "others" && argc == 4) {
         return others(argv);
     }
+    if (mode == "colours" && argc >= 4) {
+        return colours(argc, argv);
+    }
     std::fprintf(stderr,
                  "usage: screen_probe grab X Y W H FILE | differ A B [X,Y,W,H]... | "
-                 "bounds FILE #RRGGBB | others FILE #RRGGBB\n");
+                 "bounds FILE #RRGGBB | others FILE #RRGGBB | colours FILE X,Y...\n");
     return 2;
 }

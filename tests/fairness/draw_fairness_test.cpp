@@ -288,13 +288,24 @@ TEST(DrawFairnessControl, NumberCheckRejectsAThreePercentShortfallOfOneNumber) {
     EXPECT_GT(chi.statistic, reportedCritical("control.numbers", chi));
 }
 
-// A clock that misses one tick in a hundred presses, so one ticket in a hundred repeats the one
-// before: the seeding fault consecutive clock readings could bring.
+// The seeding fault that replays draws: a generator restarted from the clock's reading alone,
+// with a clock that misses one tick in a hundred presses, so one ticket in a hundred repeats the
+// one before.
+class SeededFromTheReadingAlone final : public core::RandomSource {
+  public:
+    void randomize() override {
+        ++press_;
+        inner_.seed(kFirstMillisecond + press_ - press_ / 100);
+    }
+    std::int32_t random(std::int32_t n) override { return inner_.random(n); }
+
+  private:
+    core::ClockSeededRandom inner_{[] { return 0U; }};
+    std::uint32_t press_ = 0;
+};
+
 TEST(DrawFairnessControl, OverlapCheckRejectsOneTicketInAHundredRepeated) {
-    core::ClockSeededRandom random([press = std::uint32_t{0}]() mutable {
-        ++press;
-        return kFirstMillisecond + press - press / 100;
-    });
+    SeededFromTheReadingAlone random;
     const DrawTally tally = fairness::tallyDraws(random, Reseeding::BeforeEveryTicket, kTickets);
     const ChiSquare chi = overlapChiSquare(tally);
     EXPECT_GT(chi.statistic, reportedCritical("control.overlap", chi));

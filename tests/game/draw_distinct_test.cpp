@@ -76,7 +76,7 @@ TEST(DrawDistinct, RealGeneratorAlwaysGivesTwentyDistinctNumbersInRange) {
 }
 
 TEST(DrawDistinct, SameSeedForEveryPickStillGivesDistinctPicks) {
-    // A quick pick seeds before every pick; within one millisecond every pick starts alike.
+    // A quick pick seeds before every pick, all of them within one millisecond.
     core::ClockSeededRandom random([] { return 1234u; });
     game::GameState state;
     for (int k = 1; k <= 10; ++k) {

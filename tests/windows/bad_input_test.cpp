@@ -110,4 +110,20 @@ TEST_F(BadInput, StakeIsSettledOrStoppedByTheErrorBox) {
     }
 }
 
+// A selector's line holds 32767 characters, Qt's limit: a longer paste is cut there and a key
+// typed into the full line goes nowhere, yet each is an edit the game answers with the error box.
+TEST_F(BadInput, AHundredThousandDigitsAreCutAtTheLinesLimit) {
+    const QString kept(32767, '7');
+    const std::int32_t before = state().GameSize;
+    EXPECT_EQ(paste("ComboBox1", QString(100000, '7')), kept);
+    watcher.expectShown({notAnIntegerBox(kept)});
+
+    QLineEdit* edit = selector("ComboBox1")->lineEdit();
+    edit->end(false);
+    type("ComboBox1", "7");
+    EXPECT_EQ(selector("ComboBox1")->text(), kept);
+    watcher.expectShown({notAnIntegerBox(kept)});
+    EXPECT_EQ(state().GameSize, before);
+}
+
 }  // namespace
