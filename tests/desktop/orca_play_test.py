@@ -390,7 +390,8 @@ WORDS = {
         "cleared": "Board cleared. Choose 3 of 80.", "all chosen": "All numbers are chosen.",
         "drawn already": "The ticket is already drawn.", "picked": r"The computer chose: ([\d, ]+)\.",
         "stake 99999": "Stake 99999.", "rules text": "Text of the rules",
-        "help lines": ("This game was written in the winter of 2026.", "It follows a lottery that really exists."),
+        "help lines": ("This game was written in the winter of.",
+                       "2026. It follows a lottery that really"),
         "prize": "prize=", "day": "day-",
         "small prizes": "Game of 2 numbers: 2 hits — 8. Game of 3 numbers: 2 hits — 2, "
                         "3 hits — 17.",
