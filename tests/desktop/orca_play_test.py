@@ -354,7 +354,8 @@ WORDS = {
         # The outcome said after a draw: hits, the numbers hit, prize, purse, day, the drawn.
         "outcome": r"notification Угадано (?P<hits>\d+) из (?P<size>\d+)"
                    r"(?:: (?P<hit_numbers>[\d, ]+))?\. выгрыш=(?P<prize>-?\d*)\. "
-                   r"Ваши деньги (?P<money>-?\d+)\. День (?P<day>\d+)\. Выпали: (?P<drawn>[\d, ]+)\.",
+                   r"Ваши деньги (?P<money>-?\d+)\. День (?P<day>\d+)\. "
+                   r"Выпали: (?P<drawn>[\d, ]+)\.",
         "title": "ВИРОЛА", "win": "Невероятно но вы выграли !!!",
         "goal": "100.000 Очень хорошо вы победитель. Поздравляю.", "bankrupt": "вы банкрот.",
         "no outcome": "Билет ещё не разыгран.", "choose 3": "Выберите 3 из 80.",
@@ -388,7 +389,8 @@ WORDS = {
         "bankrupt": "You are bankrupt.",
         "no outcome": "The ticket is not drawn yet.", "choose 3": "Choose 3 of 80.",
         "cleared": "Board cleared. Choose 3 of 80.", "all chosen": "All numbers are chosen.",
-        "drawn already": "The ticket is already drawn.", "picked": r"The computer chose: ([\d, ]+)\.",
+        "drawn already": "The ticket is already drawn.",
+        "picked": r"The computer chose: ([\d, ]+)\.",
         "stake 99999": "Stake 99999.", "rules text": "Text of the rules",
         "help lines": ("This game was written in the winter of.",
                        "2026. It follows a lottery that really"),
@@ -441,8 +443,9 @@ def draw(speech, key, words):
     if not check("the ticket's outcome is spoken after the draw", outcome, speech.since_step()):
         raise Unheard("the outcome")
     if int(outcome["prize"] or 0) > 0:
-        check("a win is told by its box after the outcome", speech.wait_for(outcome[0], f"alert {words['title']}.", words["win"],
-                                       "OK push button."),
+        check("a win is told by its box after the outcome",
+              speech.wait_for(outcome[0], f"alert {words['title']}.", words["win"],
+                              "OK push button."),
               speech.since_step())
         speech.next_step()
         keys("Return")
@@ -489,7 +492,7 @@ def play(game, speech, words):
     if not check("the game's window is on the accessibility bus", window is not None):
         return
 
-    help_button, result, again, auto = (name for name, _ in words["buttons"])
+    _, result, again, auto = (name for name, _ in words["buttons"])
     say_step(speech, "F2 before any draw says there is no outcome yet", ["F2"],
              f"notification {words['no outcome']}")
     # A ticket of three: the size typed, then Tab through the stake and the buttons to the board.
@@ -546,7 +549,8 @@ def play(game, speech, words):
     lines = review_window(speech)
     check("flat review reads the purse's value", any(re.search(rf"\b{money}\b", line)
                                                      for line in lines), lines)
-    check("flat review reads the day's value", any(f"{words['day']}1" in line for line in lines), lines)
+    check("flat review reads the day's value",
+          any(f"{words['day']}1" in line for line in lines), lines)
     factor = PRIZES_OF_THREE.get(int(outcome["hits"]), 0)
     prize = f"{words['prize']}{factor}" if factor else words["prize"]
     check("flat review reads the prize's value",
@@ -608,7 +612,8 @@ def play(game, speech, words):
                  f"notification {words['cleared']}")
         speech.next_step()
         keys("Tab", "space")
-        if not check("the quick pick chooses", speech.wait_for_match(f"notification {words['picked']}"),
+        if not check("the quick pick chooses",
+                     speech.wait_for_match(f"notification {words['picked']}"),
                      speech.since_step()):
             raise Unheard("the quick pick")
         for name in (again, result):
