@@ -34,10 +34,14 @@ echo "the main window: $w x $h at $x,$y"
 # The window menu opens at the pointer on a right click on the title bar; «Maximize» is its third
 # entry.
 read -r _ _ top _ <<<"$(frame_extents "$main_window")"
-xdotool mousemove $((x + 150)) $((y - top / 2)) click 3
-xdotool mousemove_relative -- -20 46 click 1
+# On a loaded machine the menu can open after the second click has gone by: then try again.
 grown() { local gw; read -r _ _ gw _ <<<"$(client_geometry "$main_window")"; [ "$gw" -gt 500 ]; }
-poll grown || skip "fluxbox's menu did not maximise the window here"
+for _ in 1 2 3 4 5; do
+    xdotool mousemove $((x + 150)) $((y - top / 2)) click 3
+    xdotool mousemove_relative -- -20 46 click 1
+    poll grown && break
+done
+grown || skip "fluxbox's menu did not maximise the window here"
 read -r x y w h <<<"$(client_geometry "$main_window")"
 echo "maximised by fluxbox: $w x $h at $x,$y"
 failures=0
