@@ -94,3 +94,24 @@ poll() {
 # protocol_log FILE: prints a WAYLAND_DEBUG log with each object written as interface@id, the
 # spelling of libwayland before 1.23, which writes interface#id.
 protocol_log() { sed 's/\([a-z0-9_]\)#\([0-9]\)/\1@\2/g' "$1"; }
+
+# private_session: a scratch folder in $work with a runtime folder of its own for the servers the
+# test starts. On exit the game and every process in pids end, the last started first, and the
+# folder goes.
+private_session() {
+    work=$(mktemp -d)
+    pids=()
+    game_pid=
+    trap end_private_session EXIT
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+end_private_session() {
+    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null
+    local index
+    for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
+        kill "${pids[index]}" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$work"
+}

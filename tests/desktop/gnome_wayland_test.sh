@@ -14,25 +14,12 @@ for tool in mutter Xvfb xdotool dbus-daemon; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
-work=$(mktemp -d)
-pids=()
-game_pid=
-cleanup() {
-    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null
-    local index
-    for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
-        kill "${pids[index]}" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+private_session
 # shellcheck source=../../scripts/private-xvfb.sh
 source "$(dirname "$0")/../../scripts/private-xvfb.sh"
 
-export XDG_RUNTIME_DIR=$work/runtime
 export XDG_CONFIG_HOME=$work/config
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_CONFIG_HOME"
 unset WAYLAND_DISPLAY LANG LANGUAGE "${!LC_@}"
 start_private_xvfb "$work" 1024x768 || exit 1
 pids+=("$xvfb_pid")

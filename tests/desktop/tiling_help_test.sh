@@ -32,21 +32,7 @@ if [ "$manager" = sway ] && [ "$(id -u)" -eq 0 ]; then
         bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pids=()
-game_pid=
-cleanup() {
-    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null
-    local index
-    for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
-        kill "${pids[index]}" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+private_session
 unset WAYLAND_DISPLAY DISPLAY LANG LANGUAGE "${!LC_@}"
 width=${screen%x*} height=${screen#*x}
 
