@@ -99,7 +99,8 @@ TEST_F(HelpReading, EscStillClosesAndTheNextOpeningStartsAtTheTop) {
     key(Qt::Key_Down);
     key(Qt::Key_Escape);
     EXPECT_FALSE(form2->isVisible());
-    QApplication::setActiveWindow(form1.get());
+    form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
     QTest::keyClick(form1.get(), Qt::Key_F1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form2.get()));
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == reader; }));

@@ -64,7 +64,8 @@ class SpokenChanges : public GameWindowTest {
             [this](const MessageBoxWatcher::Box& box) { heard->add("box " + box.text); });
     }
     void repeatKey() {
-        QApplication::setActiveWindow(form1.get());
+        form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
         QTest::keyClick(form1.get(), Qt::Key_F2);
     }
 
