@@ -31,6 +31,7 @@ optional=(
     "weston:the Wayland test" "qt6-wayland:the Wayland test"
     "i3-wm:the tiling window manager tests" "sway:the tiling window manager tests"
     "wtype:the tiling window manager tests" "mutter:the GNOME Wayland tests"
+    "xwayland:the GNOME Wayland tests"
     "fluxbox:the fluxbox test"
     "desktop-file-utils:the desktop entry check" "appstream:the software-centre page check"
     "lintian:the Debian package test" "man-db:the Debian package test"

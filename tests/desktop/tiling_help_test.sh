@@ -27,9 +27,21 @@ if [ "$manager" = sway ] && [ "$(id -u)" -eq 0 ]; then
     id "$sway_user" >/dev/null 2>&1 ||
         useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
             "$sway_user" || { echo "FAILED: cannot make the user $sway_user"; exit 1; }
-    exec setpriv --reuid="$sway_user" --regid="$sway_user" --clear-groups \
+    # That user may not read the tree (a clone under /root): it runs a copy of the tests and of
+    # the game.
+    copy=$(mktemp -d)
+    chmod 755 "$copy"
+    mkdir -p "$copy/tests"
+    cp -r "$here" "$copy/tests/desktop"
+    cp -r "$here/../../scripts" "$copy/scripts"
+    cp "$game" "$copy/virola"
+    chmod -R a+rX "$copy"
+    setpriv --reuid="$sway_user" --regid="$sway_user" --clear-groups \
         env -i PATH="$PATH" HOME=/nonexistent VIROLA_DESKTOP_REQUIRED="${VIROLA_DESKTOP_REQUIRED:-}" \
-        bash "$0" "$@"
+        bash "$copy/tests/desktop/$(basename "$0")" "$copy/virola" "${@:2}"
+    status=$?
+    rm -rf "$copy"
+    exit "$status"
 fi
 
 private_session
