@@ -18,7 +18,7 @@ play=(
     fonts-liberation2 qt6-translations-l10n
 )
 # To build and run the tests and benchmarks, besides those.
-test=(clang libgtest-dev libgmock-dev libbenchmark-dev)
+test=(clang libgtest-dev libgmock-dev libbenchmark-dev git)
 # Package, then the step that needs it.
 optional=(
     "xvfb:the desktop tests and the package's start" "x11-utils:the desktop tests"
