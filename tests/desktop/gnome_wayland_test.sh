@@ -21,6 +21,8 @@ source "$(dirname "$0")/../../scripts/private-xvfb.sh"
 export XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_CONFIG_HOME"
 unset WAYLAND_DISPLAY LANG LANGUAGE "${!LC_@}"
+# The screen probe looks at the X screen, whatever platform the caller's Qt programs use.
+export QT_QPA_PLATFORM=xcb
 start_private_xvfb "$work" 1024x768 || exit 1
 pids+=("$xvfb_pid")
 export DISPLAY=$display
